@@ -1,0 +1,31 @@
+# Entry points for a fresh Debian 12 machine. Each target installs what is
+# missing (scripts/setup), configures and builds what it needs.
+.PHONY: setup build play test bench asan clean
+
+JOBS ?= $(shell nproc)
+
+setup:
+	./scripts/setup
+
+build: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+play: build
+	./build/release/src/ironroute $(ARGS)
+
+test: setup
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug
+
+asan: setup
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+bench: build
+	for b in build/release/bench/bench_*; do "$$b"; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,16 @@
+# Every dependency comes from a Debian 12 package (scripts/setup installs them);
+# nothing is fetched at configure time.
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(glm REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CLI11 REQUIRED)
+if(IRONROUTE_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(IRONROUTE_BENCH)
+  find_package(benchmark REQUIRED)
+  find_package(Boost REQUIRED)
+endif()
