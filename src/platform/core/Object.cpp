@@ -1,5 +1,9 @@
 #include "platform/core/Object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -50,20 +54,30 @@ ObjectTable& Table() {
 
 Object::Object() : _id(Table().Add(this)) {}
 
+Object::Object(const Object&) : Object() {}
+
 Object::~Object() { Table().Remove(_id); }
 
-std::string Object::DebugName() const { return typeid(*this).name(); }
+std::string Object::DebugName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+}
 
 Object* Object::Find(ObjectId id) {
+    Object* object = FindIncludingDestroyed(id);
+    return object != nullptr && object->IsAlive() ? object : nullptr;
+}
+
+Object* Object::FindIncludingDestroyed(ObjectId id) {
     const ObjectTable& table = Table();
     if (id.index >= table.slots.size()) {
         return nullptr;
     }
     const Slot& slot = table.slots[id.index];
-    if (slot.generation != id.generation || slot.object == nullptr || !slot.object->IsAlive()) {
-        return nullptr;
-    }
-    return slot.object;
+    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 }  // namespace platform

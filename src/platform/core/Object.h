@@ -23,8 +23,9 @@ struct ObjectId {
 class Object {
 public:
     Object();
+    // A copy is a new object: it takes its own slot and starts alive.
+    Object(const Object& other);
     virtual ~Object();
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     ObjectId Id() const { return _id; }
@@ -35,11 +36,15 @@ public:
 
     // The object that id names if it still exists and is alive, else null.
     static Object* Find(ObjectId id);
-
-protected:
-    void MarkDestroyRequested() { _destroyRequested = true; }
+    // The object that id names while its memory exists, alive or not; the
+    // frame loop uses it to free what was marked for destruction.
+    static Object* FindIncludingDestroyed(ObjectId id);
 
 private:
+    friend class GameObject;
+    friend class World;
+    void MarkDestroyRequested() { _destroyRequested = true; }
+
     ObjectId _id;
     bool _destroyRequested = false;
 };

@@ -1,0 +1,209 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+// Hooks run at the frame loop's boundary: one faulty component is logged and
+// the rest of the game goes on.
+void CallHook(Component& component, void (Component::*hook)(), const char* hookName) {
+    try {
+        (component.*hook)();
+    } catch (const std::exception& error) {
+        LogError("{} in {}: {}", hookName, component.DebugName(), error.what());
+    }
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name, Scene& scene, GameObject* parent)
+    : _name(std::move(name)), _scene(&scene), _parent(parent) {
+    auto transform = std::make_unique<Transform>();
+    transform->_gameObject = this;
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Children first, then components in reverse, so nothing outlives what it hangs from.
+    _children.clear();
+    while (!_components.empty()) {
+        _components.pop_back();
+    }
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        throw std::out_of_range("layer " + std::to_string(layer) + " of '" + _name +
+                                "' is outside 0..31");
+    }
+    _layer = layer;
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* object = this; object != nullptr; object = object->_parent) {
+        if (!object->_activeSelf) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active || !IsAlive()) {
+        return;
+    }
+    _activeSelf = active;
+    RefreshTree();
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (const auto& child : _children) {
+        if (child->_name == name && child->IsAlive()) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == _parent) {
+        return;
+    }
+    for (const GameObject* ancestor = parent; ancestor != nullptr; ancestor = ancestor->_parent) {
+        if (ancestor == this) {
+            throw std::logic_error("cannot parent '" + _name + "' under its own descendant");
+        }
+    }
+    const Vector3 position = _transform->Position();
+    const Quaternion rotation = _transform->Rotation();
+
+    std::unique_ptr<GameObject> self =
+        _parent != nullptr ? _parent->DetachChild(*this) : _scene->DetachRoot(*this);
+    if (parent != nullptr) {
+        parent->AttachChild(std::move(self));
+    } else {
+        _scene->AttachRoot(std::move(self));
+    }
+    if (worldPositionStays) {
+        _transform->SetPosition(position);
+        _transform->SetRotation(rotation);
+    }
+    StructureChanged();
+    RefreshTree();
+}
+
+Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    if (component->_gameObject != nullptr) {
+        throw std::logic_error("component " + component->DebugName() +
+                               " already belongs to an object");
+    }
+    component->_gameObject = this;
+    Component& attached = *component;
+    _components.push_back(std::move(component));
+    StructureChanged();
+    Refresh(attached);
+    return attached;
+}
+
+void GameObject::Destroy(GameObject& object) {
+    if (!object.IsAlive()) {
+        return;
+    }
+    object.MarkDestroyedRecursive();
+    object._scene->GetWorld().QueueDestroy(object);
+}
+
+void GameObject::Destroy(Component& component) {
+    if (!component.IsAlive()) {
+        return;
+    }
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        throw std::logic_error("a transform goes only with its object; destroy the object");
+    }
+    component.MarkDestroyRequested();
+    if (component._gameObject != nullptr) {
+        component._gameObject->_scene->GetWorld().QueueDestroy(component);
+    }
+}
+
+void GameObject::AttachChild(std::unique_ptr<GameObject> child) {
+    child->_parent = this;
+    child->SetSceneRecursive(*_scene);
+    _children.push_back(std::move(child));
+}
+
+std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
+    const auto found = std::find_if(_children.begin(), _children.end(),
+                                    [&](const auto& owned) { return owned.get() == &child; });
+    std::unique_ptr<GameObject> detached = std::move(*found);
+    _children.erase(found);
+    detached->_parent = nullptr;
+    return detached;
+}
+
+void GameObject::SetSceneRecursive(Scene& scene) {
+    VisitTree([&](GameObject& object) { object._scene = &scene; });
+}
+
+void GameObject::MarkSpawned() {
+    VisitTree([](GameObject& object) { object._spawned = true; });
+}
+
+void GameObject::MarkDestroyedRecursive() {
+    VisitTree([](GameObject& object) {
+        object.MarkDestroyRequested();
+        for (const auto& component : object._components) {
+            component->MarkDestroyRequested();
+        }
+    });
+}
+
+bool GameObject::ShouldBeAwake() const { return _spawned && IsAlive() && ActiveInHierarchy(); }
+
+void GameObject::Refresh(Component& component) {
+    if (!_spawned) {
+        return;
+    }
+    if (!component._awoken && ShouldBeAwake()) {
+        component._awoken = true;
+        CallHook(component, &Component::Awake, "Awake");
+    }
+    const bool wanted = ShouldBeAwake() && component._enabled && component.IsAlive();
+    if (wanted && !component._enableDelivered) {
+        component._enableDelivered = true;
+        CallHook(component, &Component::OnEnable, "OnEnable");
+        if (!component._started) {
+            _scene->GetWorld().QueueStart(component);
+        }
+    } else if (!wanted && component._enableDelivered) {
+        component._enableDelivered = false;
+        CallHook(component, &Component::OnDisable, "OnDisable");
+    }
+}
+
+void GameObject::RefreshComponents() {
+    // Index loop: a hook may add components to this object.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Refresh(*_components[i]);
+    }
+}
+
+void GameObject::RefreshTree() {
+    RefreshComponents();
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->RefreshTree();
+    }
+}
+
+void GameObject::StructureChanged() { _scene->GetWorld().MarkOrderDirty(); }
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/core/Scene.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Scene::Scene(World& world, std::string name) : _world(world), _name(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name), *this, parent));
+    GameObject& created = *object;
+    if (parent != nullptr) {
+        parent->AttachChild(std::move(object));
+    } else {
+        AttachRoot(std::move(object));
+    }
+    _world.MarkOrderDirty();
+    return created;
+}
+
+void Scene::Spawn(GameObject& root) {
+    root.MarkSpawned();
+    root.RefreshTree();
+}
+
+GameObject& Scene::SpawnObject(std::string name, GameObject* parent) {
+    GameObject& object = CreateObject(std::move(name), parent);
+    if (parent == nullptr || parent->IsSpawned()) {
+        Spawn(object);
+    }
+    return object;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    for (const auto& root : _roots) {
+        root->VisitTree([&](GameObject& object) {
+            if (found == nullptr && object.IsAlive() && object.Name() == name) {
+                found = &object;
+            }
+        });
+        if (found != nullptr) {
+            break;
+        }
+    }
+    return found;
+}
+
+void Scene::AttachRoot(std::unique_ptr<GameObject> root) {
+    root->_parent = nullptr;
+    root->SetSceneRecursive(*this);
+    _roots.push_back(std::move(root));
+}
+
+std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& root) {
+    const auto found = std::find_if(_roots.begin(), _roots.end(),
+                                    [&](const auto& owned) { return owned.get() == &root; });
+    std::unique_ptr<GameObject> detached = std::move(*found);
+    _roots.erase(found);
+    return detached;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/MathTypes.h"
+
+#include <cstddef>
+
+namespace platform {
+
+// Position, rotation and scale of a game object relative to its parent. Every
+// game object has exactly one, as its first component; the hierarchy itself
+// lives on the game objects, and these accessors read it from there.
+class Transform final : public Component {
+public:
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    // The product of the scales up the hierarchy (rotation-free approximation).
+    Vector3 LossyScale() const;
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    Vector3 Forward() const;
+    Vector3 Right() const;
+    Vector3 Up() const;
+    // Turns the object so its forward axis is `forward` (its up as near `up` as it can).
+    void SetForward(const Vector3& forward);
+
+    // Rotates by Euler angles in degrees, applied z, x, then y, about the local
+    // axes (or world axes when `relativeToWorld`).
+    void Rotate(const Vector3& eulerDegrees, bool relativeToWorld = false);
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0, 1, 0));
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3(0, 1, 0));
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const;
+    Vector3 InverseTransformDirection(const Vector3& world) const;
+
+    Transform* Parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::size_t ChildCount() const;
+    Transform& GetChild(std::size_t index) const;
+
+private:
+    Vector3 _localPosition{0, 0, 0};
+    Quaternion _localRotation{1, 0, 0, 0};
+    Vector3 _localScale{1, 1, 1};
+};
+
+}  // namespace platform

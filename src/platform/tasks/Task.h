@@ -1,0 +1,225 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/tasks/TaskScheduler.h"
+
+#include <coroutine>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace platform {
+
+template <typename T>
+class TaskOf;
+
+// A flow: a coroutine that starts at once and runs synchronously to its first
+// wait (one that never waits completes inside the caller's call). `Task` is a
+// flow without a result, `TaskOf<T>` one with a result. Either may be awaited
+// by another flow, or simply dropped to let it run on by itself.
+//
+// Ownership: a flow written as a member function of an engine Object (a
+// component or a service deriving from Object) belongs to that object; so
+// does a free function whose first parameter is one. When the owner is gone
+// the flow is destroyed at its wait and never resumes. An exception that
+// escapes a flow nobody awaits ends it and is logged with the owner's name;
+// an awaited flow passes its exception to the flow awaiting it.
+using Task = TaskOf<void>;
+
+// Thrown into a flow that awaits a flow which was destroyed because its owner went.
+class TaskCancelled : public std::runtime_error {
+public:
+    TaskCancelled() : std::runtime_error("the awaited flow was cancelled: its owner is gone") {}
+};
+
+namespace detail {
+
+void LogEscapedException(const struct PromiseBase& promise, std::exception_ptr error);
+
+// What the scheduler knows of every flow frame: its owner, the flow awaiting
+// it, and where it waits.
+struct PromiseBase {
+    PromiseBase() = default;
+    template <typename Self, typename... Args>
+        requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
+    explicit PromiseBase(Self& self, Args&&...)
+        : owner(self.Id()), ownerObject(&self) {}
+    ~PromiseBase() {
+        if (scheduler != nullptr) {
+            scheduler->Forget(*this);
+        }
+    }
+    PromiseBase(const PromiseBase&) = delete;
+    PromiseBase& operator=(const PromiseBase&) = delete;
+
+    bool OwnerAlive() const { return owner.IsNull() || Object::Find(owner) != nullptr; }
+    std::string OwnerName() const;
+
+    ObjectId owner;
+    const Object* ownerObject = nullptr;       // for naming the owner in logs only
+    PromiseBase* parent = nullptr;             // the flow awaiting this one
+    std::coroutine_handle<> self;              // this frame
+    std::coroutine_handle<> continuation;      // the awaiting flow's frame
+    std::coroutine_handle<>* holder = nullptr; // the task object owning this frame
+    std::exception_ptr exception;
+    // Set while the frame sits in one of the scheduler's queues.
+    TaskScheduler* scheduler = nullptr;
+    std::uint8_t queue = 0;
+    std::uint32_t index = 0;
+};
+
+struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    template <typename Promise>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> frame) noexcept {
+        PromiseBase& promise = frame.promise();
+        if (promise.continuation) {
+            return promise.continuation;
+        }
+        if (promise.holder == nullptr) {
+            // Nobody holds or awaits this flow: it frees itself.
+            if (promise.exception) {
+                LogEscapedException(promise, promise.exception);
+            }
+            frame.destroy();
+        }
+        return std::noop_coroutine();
+    }
+    void await_resume() const noexcept {}
+};
+
+template <typename T>
+struct Promise : PromiseBase {
+    using PromiseBase::PromiseBase;
+    TaskOf<T> get_return_object();
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception() { exception = std::current_exception(); }
+    template <typename U>
+    void return_value(U&& value) {
+        result.emplace(std::forward<U>(value));
+    }
+    std::optional<T> result;
+};
+
+template <>
+struct Promise<void> : PromiseBase {
+    using PromiseBase::PromiseBase;
+    TaskOf<void> get_return_object();
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception() { exception = std::current_exception(); }
+    void return_void() {}
+};
+
+}  // namespace detail
+
+template <typename T>
+class [[nodiscard("drop it with .Forget() to let the flow run on by itself")]] TaskOf {
+public:
+    using promise_type = detail::Promise<T>;
+
+    TaskOf() = default;
+    explicit TaskOf(std::coroutine_handle<promise_type> frame) : _frame(frame) {
+        _frame.promise().self = _frame;
+        Hold();
+    }
+    TaskOf(TaskOf&& other) noexcept : _frame(std::exchange(other._frame, {})) { Hold(); }
+    TaskOf& operator=(TaskOf&& other) noexcept {
+        if (this != &other) {
+            Release();
+            _frame = std::exchange(other._frame, {});
+            Hold();
+        }
+        return *this;
+    }
+    ~TaskOf() { Release(); }
+
+    // True once the flow has ended, or was cancelled.
+    bool IsDone() const { return !_slot || _frame.done(); }
+    // True when the flow was destroyed because its owner (or its awaited
+    // flow's owner) went.
+    bool IsCancelled() const { return _frame && !_slot; }
+    // Lets the flow run on by itself; it frees itself when it ends.
+    void Forget() { Release(); }
+
+    auto operator co_await() && noexcept { return Awaiter{this}; }
+    auto operator co_await() & noexcept { return Awaiter{this}; }
+
+private:
+    struct Awaiter {
+        TaskOf* task;
+        bool await_ready() const noexcept { return task->IsDone(); }
+        template <typename Outer>
+        void await_suspend(std::coroutine_handle<Outer> outer) noexcept {
+            static_assert(std::is_base_of_v<detail::PromiseBase, Outer>,
+                          "only flows (Task, TaskOf<T>) can await a flow");
+            detail::PromiseBase& promise = task->_frame.promise();
+            promise.continuation = outer;
+            promise.parent = &outer.promise();
+        }
+        T await_resume() {
+            if (!task->_slot) {
+                throw TaskCancelled();
+            }
+            detail::PromiseBase& promise = task->_frame.promise();
+            if (promise.exception) {
+                std::exception_ptr error = std::exchange(promise.exception, {});
+                std::rethrow_exception(error);
+            }
+            if constexpr (!std::is_void_v<T>) {
+                return std::move(*task->_frame.promise().result);
+            }
+        }
+    };
+
+    // The frame points back at the slot that owns it, so the scheduler can
+    // clear the slot when it cancels the flow.
+    void Hold() {
+        if (_frame) {
+            _frame.promise().holder = &_slot;
+            _slot = _frame;
+        }
+    }
+    void Release() {
+        if (!_frame) {
+            return;
+        }
+        if (!_slot) {
+            // The scheduler cancelled the flow and already freed the frame.
+            _frame = {};
+            return;
+        }
+        detail::PromiseBase& promise = _frame.promise();
+        if (_frame.done()) {
+            if (promise.exception) {
+                detail::LogEscapedException(promise, promise.exception);
+            }
+            _frame.destroy();
+        } else if (promise.continuation) {
+            // The awaiting flow is being destroyed: this one goes with it.
+            _frame.destroy();
+        } else {
+            promise.holder = nullptr;  // runs on and frees itself at its end
+        }
+        _frame = {};
+        _slot = {};
+    }
+
+    std::coroutine_handle<promise_type> _frame;
+    std::coroutine_handle<> _slot;
+};
+
+template <typename T>
+TaskOf<T> detail::Promise<T>::get_return_object() {
+    return TaskOf<T>(std::coroutine_handle<Promise<T>>::from_promise(*this));
+}
+
+inline TaskOf<void> detail::Promise<void>::get_return_object() {
+    return TaskOf<void>(std::coroutine_handle<Promise<void>>::from_promise(*this));
+}
+
+}  // namespace platform

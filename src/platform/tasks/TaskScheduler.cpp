@@ -1,0 +1,274 @@
+#include "platform/tasks/TaskScheduler.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/tasks/Task.h"
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+TaskScheduler* current = nullptr;
+
+// Frame and physics times are sums of float deltas; a small tolerance keeps a
+// delay that is due exactly from slipping a frame.
+constexpr double DueTolerance = 1e-6;
+
+bool ChainAlive(const detail::PromiseBase& leaf) {
+    for (const detail::PromiseBase* frame = &leaf; frame != nullptr; frame = frame->parent) {
+        if (!frame->OwnerAlive()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Destroys a whole chain of awaiting flows from its outermost frame; the
+// frames it awaited go with it, and whoever held the outermost one sees the
+// flow as cancelled.
+void DestroyChain(detail::PromiseBase& leaf) {
+    detail::PromiseBase* top = &leaf;
+    while (top->parent != nullptr) {
+        top = top->parent;
+    }
+    if (top->holder != nullptr) {
+        *top->holder = nullptr;
+        top->holder = nullptr;
+    }
+    top->self.destroy();
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string PromiseBase::OwnerName() const {
+    if (owner.IsNull()) {
+        return "a flow without owner";
+    }
+    const Object* object = Object::FindIncludingDestroyed(owner);
+    return object != nullptr ? object->DebugName() : "a destroyed object";
+}
+
+void LogEscapedException(const PromiseBase& promise, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        LogError("Flow of {} ended by an exception: {}", promise.OwnerName(), exception.what());
+    } catch (...) {
+        LogError("Flow of {} ended by an unknown exception", promise.OwnerName());
+    }
+}
+
+}  // namespace detail
+
+TaskScheduler::TaskScheduler(Clock& clock) : _clock(clock) {}
+
+TaskScheduler::~TaskScheduler() {
+    Clear();
+    if (current == this) {
+        current = nullptr;
+    }
+}
+
+TaskScheduler& TaskScheduler::Current() {
+    if (current == nullptr) {
+        throw std::logic_error("a flow waited with no scheduler running; create a World first");
+    }
+    return *current;
+}
+
+void TaskScheduler::SetCurrent(TaskScheduler* scheduler) { current = scheduler; }
+
+std::size_t TaskScheduler::WaitingCount() const {
+    std::size_t count = 0;
+    for (const auto* queue : {&_frame, &_frameReady, &_physics, &_physicsReady}) {
+        for (const Waiting& entry : *queue) {
+            count += entry.leaf != nullptr ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+std::vector<TaskScheduler::Waiting>& TaskScheduler::QueueOf(Queue which) {
+    switch (which) {
+        case Frame: return _frame;
+        case FrameReady: return _frameReady;
+        case Physics: return _physics;
+        case PhysicsReady: return _physicsReady;
+        case None: break;
+    }
+    throw std::logic_error("flow is in no queue");
+}
+
+void TaskScheduler::Enqueue(std::vector<Waiting>& queue, Queue which, const Waiting& entry) {
+    entry.leaf->scheduler = this;
+    entry.leaf->queue = which;
+    entry.leaf->index = static_cast<std::uint32_t>(queue.size());
+    queue.push_back(entry);
+}
+
+void TaskScheduler::SuspendUntil(detail::PromiseBase& leaf, WaitKind kind, double dueSeconds) {
+    Enqueue(_frame, Frame, {&leaf, kind, dueSeconds, nullptr, nullptr, _clock.frameCount});
+}
+
+void TaskScheduler::SuspendOnCondition(detail::PromiseBase& leaf, Condition condition,
+                                       void* context) {
+    Enqueue(_frame, Frame,
+            {&leaf, WaitKind::Condition, 0, condition, context, _clock.frameCount});
+}
+
+void TaskScheduler::SuspendUntilPhysicsStep(detail::PromiseBase& leaf) {
+    Enqueue(_physics, Physics,
+            {&leaf, WaitKind::NextFrame, 0, nullptr, nullptr, _clock.physicsStepCount});
+}
+
+void TaskScheduler::Forget(detail::PromiseBase& leaf) {
+    if (leaf.queue != None) {
+        QueueOf(static_cast<Queue>(leaf.queue))[leaf.index].leaf = nullptr;
+    }
+    leaf.scheduler = nullptr;
+    leaf.queue = None;
+}
+
+bool TaskScheduler::IsDue(const Waiting& entry) {
+    switch (entry.kind) {
+        case WaitKind::Delay: return _clock.time + DueTolerance >= entry.due;
+        case WaitKind::DelayUnscaled: return _clock.unscaledTime + DueTolerance >= entry.due;
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Condition: return entry.condition(entry.context);
+    }
+    return true;
+}
+
+void TaskScheduler::ResumeFrame() {
+    // Pass 1 sorts due flows out in the order they began to wait, keeping the
+    // rest in place; pass 2 resumes them. Flows that wait again while resumed
+    // join `_frame` for a later frame.
+    const std::uint64_t frame = _clock.frameCount;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _frame.size(); ++i) {
+        const Waiting entry = _frame[i];
+        if (entry.leaf == nullptr) {
+            continue;
+        }
+        bool due = false;
+        if (entry.since >= frame) {
+            due = false;
+        } else if (!ChainAlive(*entry.leaf)) {
+            _dead.push_back(entry.leaf);
+            entry.leaf->queue = None;
+            continue;
+        } else {
+            try {
+                due = IsDue(entry);
+            } catch (const std::exception& error) {
+                LogError("Flow of {} ended by an exception in its wait condition: {}",
+                         entry.leaf->OwnerName(), error.what());
+                _dead.push_back(entry.leaf);
+                entry.leaf->queue = None;
+                continue;
+            }
+        }
+        if (due) {
+            entry.leaf->queue = FrameReady;
+            entry.leaf->index = static_cast<std::uint32_t>(_frameReady.size());
+            _frameReady.push_back(entry);
+        } else {
+            entry.leaf->index = static_cast<std::uint32_t>(kept);
+            _frame[kept++] = entry;
+        }
+    }
+    _frame.resize(kept);
+    for (detail::PromiseBase* leaf : _dead) {
+        leaf->scheduler = nullptr;
+        DestroyChain(*leaf);
+    }
+    _dead.clear();
+    ResumeReady(_frameReady);
+}
+
+void TaskScheduler::ResumePhysicsStep() {
+    const std::uint64_t step = _clock.physicsStepCount;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _physics.size(); ++i) {
+        const Waiting entry = _physics[i];
+        if (entry.leaf == nullptr) {
+            continue;
+        }
+        if (entry.since >= step) {
+            entry.leaf->index = static_cast<std::uint32_t>(kept);
+            _physics[kept++] = entry;
+            continue;
+        }
+        entry.leaf->queue = PhysicsReady;
+        entry.leaf->index = static_cast<std::uint32_t>(_physicsReady.size());
+        _physicsReady.push_back(entry);
+    }
+    _physics.resize(kept);
+    ResumeReady(_physicsReady);
+}
+
+void TaskScheduler::ResumeReady(std::vector<Waiting>& ready) {
+    // Index loop: an earlier flow may end (Forget) a later one of this list.
+    for (std::size_t i = 0; i < ready.size(); ++i) {
+        detail::PromiseBase* leaf = ready[i].leaf;
+        if (leaf == nullptr) {
+            continue;
+        }
+        leaf->queue = None;
+        leaf->scheduler = nullptr;
+        if (!ChainAlive(*leaf)) {
+            DestroyChain(*leaf);
+            continue;
+        }
+        leaf->self.resume();
+    }
+    ready.clear();
+}
+
+void TaskScheduler::DropFlowsOfDeadOwners() {
+    for (auto* queue : {&_frame, &_physics}) {
+        for (Waiting& entry : *queue) {
+            if (entry.leaf != nullptr && !ChainAlive(*entry.leaf)) {
+                _dead.push_back(entry.leaf);
+                entry.leaf->queue = None;
+                entry.leaf->scheduler = nullptr;
+                entry.leaf = nullptr;
+            }
+        }
+    }
+    for (detail::PromiseBase* leaf : _dead) {
+        DestroyChain(*leaf);
+    }
+    _dead.clear();
+}
+
+void TaskScheduler::DestroyAll(std::vector<Waiting>& queue) {
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (detail::PromiseBase* leaf = std::exchange(queue[i].leaf, nullptr)) {
+            leaf->queue = None;
+            leaf->scheduler = nullptr;
+            DestroyChain(*leaf);
+        }
+    }
+    queue.clear();
+}
+
+void TaskScheduler::Clear() {
+    // Destroying a flow may run destructors that start or end other flows;
+    // repeat until every queue is empty.
+    while (WaitingCount() > 0) {
+        DestroyAll(_frame);
+        DestroyAll(_frameReady);
+        DestroyAll(_physics);
+        DestroyAll(_physicsReady);
+    }
+    _frame.clear();
+    _frameReady.clear();
+    _physics.clear();
+    _physicsReady.clear();
+}
+
+}  // namespace platform
