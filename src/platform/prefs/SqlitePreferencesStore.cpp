@@ -1,0 +1,376 @@
+#include "platform/prefs/SqlitePreferencesStore.h"
+
+#include "platform/core/Log.h"
+#include "platform/prefs/PreferencesError.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <ctime>
+#include <optional>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+// A second game instance may hold the write lock for the length of one flush;
+// waiting this long covers that without hanging the frame for good.
+constexpr int BusyTimeoutMilliseconds = 1000;
+
+// The files SQLite keeps beside a database; they belong to it and move with it.
+constexpr std::array<std::string_view, 3> CompanionSuffixes{"-wal", "-shm", "-journal"};
+
+// The file is there but is not a database we can read. Open answers it by
+// moving the file aside; anywhere else it is an ordinary PreferencesError.
+class CorruptFileError : public PreferencesError {
+public:
+    CorruptFileError(const std::string& message, std::string reason)
+        : PreferencesError(message), _reason(std::move(reason)) {}
+    const std::string& Reason() const { return _reason; }
+
+private:
+    std::string _reason;
+};
+
+bool IsCorruption(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string_view AdviceFor(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_READONLY:
+        case SQLITE_AUTH:
+            return " Check that the folder exists and is writable, or choose another file.";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return " Another program is using the file; close it and try again.";
+        case SQLITE_FULL:
+            return " The disk is full; free some space and try again.";
+        default:
+            return "";
+    }
+}
+
+// Resets a statement when the scope that used it ends, however it ends, so the
+// next use starts clean and no read transaction stays open.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* statement) : _statement(statement) {}
+    ~ResetOnExit() {
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* _statement;
+};
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // A null pointer would bind SQL NULL, and an empty string_view may carry
+    // one; an empty text must stay an empty text.
+    const char* const data = text.empty() ? "" : text.data();
+    return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) {
+        return {};
+    }
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+void CreateParentFolders(const std::filesystem::path& file) {
+    const std::filesystem::path parent = file.parent_path();
+    if (parent.empty()) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(parent, error);
+    if (error) {
+        throw PreferencesError(fmt::format(
+            "Cannot create the folder '{}' for preferences file '{}': {}. Check that the path is a "
+            "writable folder, or choose another file.",
+            parent.string(), file.string(), error.message()));
+    }
+}
+
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 32> text{};
+    const std::size_t length = std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
+    return std::string(text.data(), length);
+}
+
+bool AnyPartExists(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        return true;
+    }
+    for (const std::string_view suffix : CompanionSuffixes) {
+        if (std::filesystem::exists(file.string() + std::string(suffix), error)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// rename replaces an existing target without a word, so a file set aside
+// earlier in the same second gets a numbered neighbour instead.
+std::filesystem::path FreeAsidePath(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".corrupt-" + TimeStamp();
+    std::filesystem::path candidate = base;
+    for (int number = 2; AnyPartExists(candidate); ++number) {
+        candidate = base + "." + std::to_string(number);
+    }
+    return candidate;
+}
+
+void MoveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (error) {
+        throw PreferencesError(fmt::format(
+            "Cannot move the unreadable preferences file '{}' aside to '{}': {}. Move or delete it "
+            "by hand and start the game again.",
+            from.string(), to.string(), error.message()));
+    }
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = FreeAsidePath(file);
+    MoveFile(file, aside);
+    for (const std::string_view suffix : CompanionSuffixes) {
+        const std::filesystem::path companion = file.string() + std::string(suffix);
+        std::error_code error;
+        if (std::filesystem::exists(companion, error)) {
+            MoveFile(companion, aside.string() + std::string(suffix));
+        }
+    }
+    return aside;
+}
+
+}  // namespace
+
+void SqlitePreferencesStore::DatabaseCloser::operator()(sqlite3* database) const {
+    sqlite3_close_v2(database);
+}
+
+void SqlitePreferencesStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(
+    const std::filesystem::path& file) {
+    CreateParentFolders(file);
+    try {
+        return std::unique_ptr<SqlitePreferencesStore>(new SqlitePreferencesStore(file));
+    } catch (const CorruptFileError& corrupt) {
+        // The failed store has closed its connection while unwinding, so the
+        // files are free to move.
+        const std::filesystem::path aside = MoveAside(file);
+        LogError(
+            "Preferences file '{}' is unreadable ({}); moved it aside to '{}' and started a fresh "
+            "store",
+            file.string(), corrupt.Reason(), aside.string());
+    }
+    return std::unique_ptr<SqlitePreferencesStore>(new SqlitePreferencesStore(file));
+}
+
+SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file)
+    : _file(std::move(file)) {
+    Connect();
+    CheckIntegrity();
+    Configure();
+    _selectValue = Prepare("SELECT value FROM preferences WHERE key = ?1");
+    _upsertValue = Prepare(
+        "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+        "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    _selectAll = Prepare("SELECT key, value FROM preferences ORDER BY key");
+}
+
+SqlitePreferencesStore::~SqlitePreferencesStore() {
+    if (_pending.empty()) {
+        return;
+    }
+    try {
+        Flush();
+    } catch (const std::exception& error) {
+        LogError("Lost {} unsaved preference(s) while closing the store: {}", _pending.size(),
+                 error.what());
+    }
+}
+
+std::string SqlitePreferencesStore::Get(std::string_view key, std::string_view defaultValue) const {
+    if (const auto pending = _pending.find(key); pending != _pending.end()) {
+        return pending->second;
+    }
+    return ReadStored(key).value_or(std::string(defaultValue));
+}
+
+void SqlitePreferencesStore::Set(std::string_view key, std::string_view value) {
+    _pending.insert_or_assign(std::string(key), std::string(value));
+}
+
+void SqlitePreferencesStore::Flush() {
+    if (_pending.empty()) {
+        return;
+    }
+    try {
+        WritePending();
+    } catch (...) {
+        // The message already holds SQLite's error; rolling back only frees
+        // the lock so the values can be written by a later Flush.
+        RollBackOpenTransaction();
+        throw;
+    }
+    _pending.clear();
+}
+
+std::vector<std::pair<std::string, std::string>> SqlitePreferencesStore::All() const {
+    std::map<std::string, std::string, std::less<>> merged;
+    {
+        const ResetOnExit reset(_selectAll.get());
+        int code = SQLITE_ROW;
+        while ((code = sqlite3_step(_selectAll.get())) == SQLITE_ROW) {
+            merged.emplace(ColumnText(_selectAll.get(), 0), ColumnText(_selectAll.get(), 1));
+        }
+        if (code != SQLITE_DONE) {
+            Fail("read");
+        }
+    }
+    for (const auto& [key, value] : _pending) {
+        merged.insert_or_assign(key, value);
+    }
+    return {merged.begin(), merged.end()};
+}
+
+bool SqlitePreferencesStore::Has(std::string_view key) const {
+    return _pending.find(key) != _pending.end() || ReadStored(key).has_value();
+}
+
+std::optional<std::string> SqlitePreferencesStore::ReadStored(std::string_view key) const {
+    sqlite3_stmt* const statement = _selectValue.get();
+    const ResetOnExit reset(statement);
+    if (BindText(statement, 1, key) != SQLITE_OK) {
+        Fail("read");
+    }
+    switch (sqlite3_step(statement)) {
+        case SQLITE_ROW:
+            return ColumnText(statement, 0);
+        case SQLITE_DONE:
+            return std::nullopt;
+        default:
+            Fail("read");
+    }
+}
+
+void SqlitePreferencesStore::Connect() {
+    sqlite3* database = nullptr;
+    const int code = sqlite3_open_v2(_file.c_str(), &database,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    _database.reset(database);
+    if (code != SQLITE_OK) {
+        Fail("open");
+    }
+    sqlite3_busy_timeout(database, BusyTimeoutMilliseconds);
+    // Closing the last connection folds the log into the main file and deletes
+    // it. Until the file has passed its check that would rewrite a damaged file
+    // and lose its log before they are set aside, so it waits until then.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+// A file that is not a database, or one whose pages are damaged, shows here
+// before the store trusts any of it.
+void SqlitePreferencesStore::CheckIntegrity() {
+    const Statement check = Prepare("PRAGMA quick_check");
+    const int code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) {
+        Fail("check");
+    }
+    const std::string verdict = ColumnText(check.get(), 0);
+    if (verdict != "ok") {
+        throw CorruptFileError(fmt::format("Preferences file '{}' failed its integrity check: {}",
+                                           _file.string(), verdict),
+                               "integrity check: " + verdict);
+    }
+    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void SqlitePreferencesStore::Configure() {
+    // The write-ahead log with a full sync makes each commit durable once
+    // COMMIT returns, at the price of one sync per flush.
+    const Statement journal = Prepare("PRAGMA journal_mode=WAL");
+    if (sqlite3_step(journal.get()) != SQLITE_ROW) {
+        Fail("configure");
+    }
+    if (const std::string mode = ColumnText(journal.get(), 0); mode != "wal") {
+        LogWarning("Preferences file '{}' cannot use a write-ahead log here; staying in '{}' mode",
+                   _file.string(), mode);
+    }
+    Execute("PRAGMA synchronous=FULL", "configure");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT "
+        "NULL)",
+        "create the table in");
+}
+
+SqlitePreferencesStore::Statement SqlitePreferencesStore::Prepare(std::string_view sql) const {
+    sqlite3_stmt* statement = nullptr;
+    const int code = sqlite3_prepare_v3(_database.get(), sql.data(), static_cast<int>(sql.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    Statement owned(statement);
+    if (code != SQLITE_OK) {
+        Fail("prepare statements for");
+    }
+    return owned;
+}
+
+void SqlitePreferencesStore::Execute(const char* sql, std::string_view action) const {
+    if (sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail(action);
+    }
+}
+
+void SqlitePreferencesStore::WritePending() {
+    Execute("BEGIN IMMEDIATE", "write");
+    sqlite3_stmt* const statement = _upsertValue.get();
+    for (const auto& [key, value] : _pending) {
+        const ResetOnExit reset(statement);
+        if (BindText(statement, 1, key) != SQLITE_OK ||
+            BindText(statement, 2, value) != SQLITE_OK || sqlite3_step(statement) != SQLITE_DONE) {
+            Fail("write");
+        }
+    }
+    Execute("COMMIT", "write");
+}
+
+void SqlitePreferencesStore::RollBackOpenTransaction() const {
+    if (sqlite3_get_autocommit(_database.get()) == 0) {
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void SqlitePreferencesStore::Fail(std::string_view action) const {
+    sqlite3* const database = _database.get();
+    const int code = database != nullptr ? sqlite3_errcode(database) : SQLITE_NOMEM;
+    const std::string reason =
+        database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(code);
+    const std::string message =
+        fmt::format("Cannot {} preferences file '{}': {} (SQLite error {}).{}", action,
+                    _file.string(), reason, code, AdviceFor(code));
+    if (IsCorruption(code)) {
+        throw CorruptFileError(message, reason);
+    }
+    throw PreferencesError(message);
+}
+
+}  // namespace platform
