@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+class World;
+}
+
+namespace app {
+
+// Drives a world without a window: fixed 60 Hz frames, as fast as the machine
+// allows, until a frame limit or an interrupt (Ctrl+C) stops it.
+class HeadlessRunner {
+public:
+    static constexpr float FrameDelta = 1.0f / 60.0f;
+
+    explicit HeadlessRunner(platform::World& world) : _world(world) {}
+
+    // Runs `frames` frames, or until interrupted when none is given; returns
+    // the number of frames run.
+    std::uint64_t Run(std::optional<std::uint64_t> frames);
+
+private:
+    platform::World& _world;
+};
+
+}  // namespace app
