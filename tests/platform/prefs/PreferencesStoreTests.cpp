@@ -1,7 +1,7 @@
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 struct Backend {
     std::string name;
-    std::function<std::unique_ptr<PreferencesStore>(const prefs_testing::TempFolder&)> open;
+    std::function<std::unique_ptr<PreferencesStore>(const testing_support::TempFolder&)> open;
 };
 
 class PreferencesStoreContract : public testing::TestWithParam<Backend> {
 protected:
-    prefs_testing::TempFolder _folder;
+    testing_support::TempFolder _folder;
     std::unique_ptr<PreferencesStore> _store = GetParam().open(_folder);
 };
 
@@ -91,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
     Backends, PreferencesStoreContract,
     testing::Values(
         Backend{"Memory",
-                [](const prefs_testing::TempFolder&) -> std::unique_ptr<PreferencesStore> {
+                [](const testing_support::TempFolder&) -> std::unique_ptr<PreferencesStore> {
                     return std::make_unique<platform::MemoryPreferencesStore>();
                 }},
         Backend{"Sqlite",
-                [](const prefs_testing::TempFolder& folder) -> std::unique_ptr<PreferencesStore> {
+                [](const testing_support::TempFolder& folder) -> std::unique_ptr<PreferencesStore> {
                     return platform::SqlitePreferencesStore::Open(folder / "prefs.sqlite3");
                 }}),
     [](const testing::TestParamInfo<Backend>& info) { return info.param.name; });

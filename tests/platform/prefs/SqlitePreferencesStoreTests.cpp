@@ -2,7 +2,7 @@
 
 #include "platform/prefs/PreferencesError.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ std::vector<std::filesystem::path> AsideFiles(const std::filesystem::path& folde
 }
 
 TEST(SqlitePreferencesStore, ReopenKeepsFlushedValuesInCreatedFolders) {
-    const prefs_testing::TempFolder folder;
+    const testing_support::TempFolder folder;
     const auto file = folder / "save" / "nested" / "prefs.sqlite3";
     {
         const auto store = SqlitePreferencesStore::Open(file);
@@ -67,14 +67,14 @@ TEST(SqlitePreferencesStore, ReopenKeepsFlushedValuesInCreatedFolders) {
 }
 
 TEST(SqlitePreferencesStore, ClosingFlushesWhatIsPending) {
-    const prefs_testing::TempFolder folder;
+    const testing_support::TempFolder folder;
     const auto file = folder / "prefs.sqlite3";
     SqlitePreferencesStore::Open(file)->Set("MoneyPull", "40");
     EXPECT_EQ(SqlitePreferencesStore::Open(file)->Get("MoneyPull", "0"), "40");
 }
 
 TEST(SqlitePreferencesStore, FlushedWriteSurvivesKillingTheProcess) {
-    const prefs_testing::TempFolder folder;
+    const testing_support::TempFolder folder;
     const auto file = folder / "prefs.sqlite3";
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -137,7 +137,7 @@ void DamagePages(const std::filesystem::path& file) {
 class SqlitePreferencesStoreUnreadable : public testing::TestWithParam<UnreadableFile> {};
 
 TEST_P(SqlitePreferencesStoreUnreadable, FileIsMovedAsideWithCompanionsAndAFreshStoreStarts) {
-    const prefs_testing::TempFolder folder;
+    const testing_support::TempFolder folder;
     const auto file = folder / "prefs.sqlite3";
     GetParam().make(file);
     const std::string original = ReadFile(file);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SqlitePreferencesStoreUnreadable,
                          });
 
 TEST(SqlitePreferencesStore, FileSetAsideEarlierIsNeverOverwritten) {
-    const prefs_testing::TempFolder folder;
+    const testing_support::TempFolder folder;
     const auto file = folder / "prefs.sqlite3";
     const testing_support::LogCapture log;
     WriteFile(file, "first garbage, long enough to be taken for a database header...........");
@@ -189,7 +189,7 @@ TEST(SqlitePreferencesStore, FileSetAsideEarlierIsNeverOverwritten) {
 }
 
 TEST(SqlitePreferencesStore, UnusableLocationThrowsNamingTheFile) {
-    const prefs_testing::TempFolder folder;
+    const testing_support::TempFolder folder;
     WriteFile(folder / "plain-file", "x");
     std::filesystem::create_directory(folder / "a-folder");
     const std::vector<std::filesystem::path> unusable{
@@ -209,7 +209,7 @@ TEST(SqlitePreferencesStore, UnusableLocationThrowsNamingTheFile) {
 }
 
 TEST(SqlitePreferencesStore, FlushThatCannotWriteThrowsAndKeepsValuesForTheNextFlush) {
-    const prefs_testing::TempFolder folder;
+    const testing_support::TempFolder folder;
     const auto file = folder / "prefs.sqlite3";
     const auto store = SqlitePreferencesStore::Open(file);
     store->Set("MoneyCounter", "10");

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace prefs_testing {
+namespace testing_support {
 
 // A fresh folder under the system temp folder, removed with everything in it
 // when the object goes.
@@ -14,7 +14,7 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "ironroute-prefs-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "ironroute-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot create a temporary folder from " + pattern);
         }
@@ -36,4 +36,4 @@ private:
     std::filesystem::path _path;
 };
 
-}  // namespace prefs_testing
+}  // namespace testing_support

@@ -1,0 +1,21 @@
+#include "game/LoadingManagerInstaller.h"
+
+#include "platform/di/InjectorRegistry.h"
+
+namespace Implementations::Game {
+namespace {
+
+// The composition root holds installers through their base; registering here
+// lets the container inject this one. This file holds the class's virtual table,
+// so it is linked whenever the type is used at all.
+[[maybe_unused]] const auto Registered =
+    platform::InjectorRegistry::Shared().RegisterInjectable<LoadingManagerInstaller>();
+
+}  // namespace
+
+void LoadingManagerInstaller::InstallBindings() {
+    // LoadingManager (a single) and the authored _loadingConfig level table (a
+    // given instance) are bound here once the level loader exists.
+}
+
+}  // namespace Implementations::Game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/Signals.h"
+
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/signals/SignalBus.h"
+
+#include <string>
+#include <string_view>
+
+namespace Implementations::Game {
+
+// The game's only way into the preferences store: typed reads and writes of the
+// progress keys ("CurrentLevel", "CounterLevel", "MoneyCounter", "hp", ...). It
+// keeps no cache: every read asks the store, every write is set and flushed at
+// once. Numbers are stored as locale-independent text and read back accepting
+// either decimal separator; an int text reads as a float ("300" -> 300.0).
+//
+// Seeding rule for callers that own a start value (the vehicle's "hp" 300, the
+// gun's "damage" 25 and "fireRate" 150, ...): read the key with your current
+// value as the default (0 unless authored); when the result is 0, write the seed
+// with SaveForceParameter and read the key again. A stored 0 is therefore
+// reseeded like a missing key, and a non-zero default stands in for a missing
+// key without being written. Keys without a seed are read with the default 0.
+//
+// A stored text that does not parse as the type asked for reads as the default,
+// with one warning naming the key; the game itself only writes texts that parse.
+class SaveManager {
+public:
+    // Stores its collaborators and calls Initialize.
+    void Construct(platform::SignalBus& signalBus, platform::PreferencesStore& store);
+    // Subscribes SaveParameterSignalHandler; a second call is a SignalError of the bus.
+    void Initialize();
+
+    // Stores signal.Value under signal.Key and flushes.
+    void SaveParameterSignalHandler(SaveParameterSignal signal);
+
+    // Each write sets the value's text and flushes the store before returning;
+    // a store that cannot be written throws its PreferencesError.
+    void SaveForceParameter(std::string_view key, std::string_view value);
+    void SaveForceParameter(std::string_view key, int value);
+    void SaveForceParameter(std::string_view key, float value);
+
+    // The stored value of the key, or defaultValue when the key is absent.
+    int GetParameter(std::string_view key, int defaultValue) const;
+    float GetParameter(std::string_view key, float defaultValue) const;
+    std::string GetParameter(std::string_view key, std::string_view defaultValue) const;
+
+private:
+    // Sets without flushing; nothing calls it.
+    void SavePrefs(std::string_view key, std::string_view value);
+
+    platform::PreferencesStore& Store() const;
+
+    platform::SignalBus* _signalBus = nullptr;
+    platform::PreferencesStore* _store = nullptr;
+};
+
+}  // namespace Implementations::Game

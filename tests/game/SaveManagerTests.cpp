@@ -1,0 +1,136 @@
+#include "game/SaveManager.h"
+
+#include "game/SaveManagerInstaller.h"
+#include "game/Signals.h"
+#include "support/TempFolder.h"
+
+#include "platform/di/Container.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
+#include "platform/signals/SignalBus.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Implementations::Game::SaveManager;
+using Implementations::Game::SaveManagerInstaller;
+using Implementations::Game::SaveParameterSignal;
+
+// A SaveManager as the game wires it: made by the container over the real
+// SQLite store in a temp folder.
+class SaveManagerTest : public testing::Test {
+protected:
+    SaveManagerTest() : _store(platform::SqlitePreferencesStore::Open(File())) {
+        _container.BindInstance(_bus);
+        _container.BindInstance<platform::PreferencesStore>(*_store);
+        _container.Inject(_installer);
+        _installer.InstallBindings();
+        saveManager = &_container.Resolve<SaveManager>();
+    }
+
+    std::filesystem::path File() const { return _folder / "prefs.sqlite"; }
+
+    // What a second connection reads: only what was flushed to disk.
+    std::optional<std::string> Durable(const std::string& key) const {
+        const auto other = platform::SqlitePreferencesStore::Open(File());
+        return other->Has(key) ? std::optional(other->Get(key, "")) : std::nullopt;
+    }
+
+    void Store(const std::string& key, const std::string& text) { _store->Set(key, text); }
+
+    platform::SignalBus& Bus() { return _bus; }
+
+    SaveManager* saveManager = nullptr;
+
+private:
+    testing_support::TempFolder _folder;
+    std::unique_ptr<platform::SqlitePreferencesStore> _store;
+    platform::SignalBus _bus;
+    platform::Container _container;
+    SaveManagerInstaller _installer;
+};
+
+TEST_F(SaveManagerTest, TypedReadsParseTheStoredTextOrFallBackToTheDefault) {
+    struct Case {
+        std::optional<std::string> stored;  // nullopt: the key is absent
+        int intDefault;
+        int expectedInt;
+        float floatDefault;
+        float expectedFloat;
+        std::size_t warnings;  // texts that do not parse as the type asked for
+    };
+    const Case cases[] = {
+        {std::nullopt, 7, 7, 1.5f, 1.5f, 0},
+        {"300", 0, 300, 0.0f, 300.0f, 0},  // an int text reads as a float too
+        {"0", 150, 0, 300.0f, 0.0f, 0},    // a stored 0 is a value, not a missing key
+        {"-12", 0, -12, 0.0f, -12.0f, 0},
+        {"1,5", 9, 9, 0.0f, 1.5f, 1},  // written under a comma locale
+        {"2.25", 9, 9, 0.0f, 2.25f, 1},
+        {"lots", 3, 3, 2.5f, 2.5f, 2},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        const std::string key = "key" + std::to_string(row++);
+        if (c.stored) {
+            Store(key, *c.stored);
+        }
+        const testing_support::LogCapture log;
+        EXPECT_EQ(saveManager->GetParameter(key, c.intDefault), c.expectedInt) << key;
+        EXPECT_FLOAT_EQ(saveManager->GetParameter(key, c.floatDefault), c.expectedFloat) << key;
+        const auto warnings = log.Texts(spdlog::level::warn);
+        ASSERT_EQ(warnings.size(), c.warnings) << key;
+        for (const std::string& warning : warnings) {
+            EXPECT_NE(warning.find("\"" + key + "\""), std::string::npos) << warning;
+        }
+    }
+    EXPECT_EQ(saveManager->GetParameter("absent", "none"), "none");
+}
+
+TEST_F(SaveManagerTest, EveryWriteIsFlushedAsItsTextBeforeItReturns) {
+    saveManager->SaveForceParameter("CurrentLevel", 4);
+    EXPECT_EQ(Durable("CurrentLevel"), "4");
+    saveManager->SaveForceParameter("HealthStatTank", 312.75f);
+    EXPECT_EQ(Durable("HealthStatTank"), "312.75");
+    saveManager->SaveForceParameter("MoneyCounter", -20);
+    EXPECT_EQ(Durable("MoneyCounter"), "-20");
+    saveManager->SaveForceParameter("note", "kept as it is, 1,5");
+    EXPECT_EQ(Durable("note"), "kept as it is, 1,5");
+
+    saveManager->SaveForceParameter("DamageDealtStatSoldier", 0.1f);
+    EXPECT_EQ(saveManager->GetParameter("DamageDealtStatSoldier", 0.0f), 0.1f);
+    EXPECT_EQ(saveManager->GetParameter("note", ""), "kept as it is, 1,5");
+}
+
+TEST_F(SaveManagerTest, ASeedingReaderWritesItsSeedForAMissingKeyOrAStoredZero) {
+    // The rule the vehicle and the weapons follow for their stats.
+    const auto readSeeded = [this](const std::string& key, int seed) {
+        int value = saveManager->GetParameter(key, 0);
+        if (value == 0) {
+            saveManager->SaveForceParameter(key, seed);
+            value = saveManager->GetParameter(key, 0);
+        }
+        return value;
+    };
+    Store("fireRate", "0");  // upgraded all the way down
+    Store("damage", "40");
+
+    EXPECT_EQ(readSeeded("fireRate", 150), 150);
+    EXPECT_EQ(readSeeded("damage", 25), 40);
+    EXPECT_EQ(readSeeded("hp", 300), 300);
+    EXPECT_EQ(Durable("fireRate"), "150");
+    EXPECT_EQ(Durable("hp"), "300");
+    EXPECT_EQ(saveManager->GetParameter("hp", 0.0f), 300.0f);
+}
+
+TEST_F(SaveManagerTest, SaveParameterSignalStoresAndFlushesOnePreference) {
+    Bus().Fire(SaveParameterSignal{"MoneyPull", "75"});
+    EXPECT_EQ(Durable("MoneyPull"), "75");
+    EXPECT_EQ(saveManager->GetParameter("MoneyPull", 0), 75);
+}
+
+}  // namespace
