@@ -1,0 +1,197 @@
+#include "platform/animation/Animation.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
+    if (!clip) {
+        return;
+    }
+    if (_defaultClip.empty()) {
+        _defaultClip = clip->Name();
+    }
+    if (State* existing = Find(clip->Name())) {
+        *existing = State{};
+        existing->clip = std::move(clip);
+        return;
+    }
+    State state;
+    state.clip = std::move(clip);
+    _states.push_back(std::move(state));
+}
+
+const AnimationClip* Animation::GetClip(std::string_view name) const {
+    const State* state = Find(name);
+    return state != nullptr ? state->clip.get() : nullptr;
+}
+
+Animation::State* Animation::Find(std::string_view name) {
+    return const_cast<State*>(std::as_const(*this).Find(name));
+}
+
+const Animation::State* Animation::Find(std::string_view name) const {
+    const auto found = std::find_if(_states.begin(), _states.end(),
+                                    [&](const State& state) { return state.clip->Name() == name; });
+    return found != _states.end() ? &*found : nullptr;
+}
+
+Animation::State* Animation::Require(std::string_view name) {
+    State* state = Find(name);
+    if (state == nullptr) {
+        LogWarning("Animation on '{}': no clip '{}' to play", HasGameObject() ? GetGameObject().Name() : "", name);
+    }
+    return state;
+}
+
+bool Animation::Play() { return Play(_defaultClip); }
+
+bool Animation::Play(std::string_view name) {
+    State* state = Require(name);
+    if (state == nullptr) {
+        return false;
+    }
+    for (State& other : _states) {
+        other.playing = false;
+    }
+    StartState(*state, 1.0f);
+    return true;
+}
+
+bool Animation::Blend(std::string_view name, float targetWeight, float fadeLength) {
+    State* state = Require(name);
+    if (state == nullptr) {
+        return false;
+    }
+    if (!state->playing) {
+        StartState(*state, 0.0f);
+    }
+    FadeTo(*state, std::clamp(targetWeight, 0.0f, 1.0f), fadeLength);
+    state->stopWhenFaded = false;
+    return true;
+}
+
+bool Animation::CrossFade(std::string_view name, float fadeLength) {
+    if (!Blend(name, 1.0f, fadeLength)) {
+        return false;
+    }
+    for (State& other : _states) {
+        if (other.playing && other.clip->Name() != name) {
+            FadeTo(other, 0.0f, fadeLength);
+            other.stopWhenFaded = true;
+        }
+    }
+    return true;
+}
+
+void Animation::Stop() {
+    for (State& state : _states) {
+        state.playing = false;
+    }
+    ++_changes;
+}
+
+void Animation::Stop(std::string_view name) {
+    if (State* state = Find(name)) {
+        state->playing = false;
+        ++_changes;
+    }
+}
+
+bool Animation::IsPlaying() const {
+    return std::any_of(_states.begin(), _states.end(), [](const State& state) { return state.playing; });
+}
+
+bool Animation::IsPlaying(std::string_view name) const {
+    const State* state = Find(name);
+    return state != nullptr && state->playing;
+}
+
+float Animation::Weight(std::string_view name) const {
+    const State* state = Find(name);
+    return state != nullptr && state->playing ? state->weight : 0.0f;
+}
+
+void Animation::StartState(State& state, float weight) {
+    state.playback = ClipPlayback(state.clip);
+    state.playing = true;
+    state.weight = weight;
+    state.targetWeight = weight;
+    state.fadeSpeed = 0.0f;
+    state.stopWhenFaded = false;
+    state.startOrder = ++_starts;
+    ++_changes;
+}
+
+void Animation::FadeTo(State& state, float target, float fadeLength) {
+    state.targetWeight = target;
+    if (fadeLength <= 0.0f) {
+        state.weight = target;
+        state.fadeSpeed = 0.0f;
+    } else {
+        state.fadeSpeed = std::abs(target - state.weight) / fadeLength;
+    }
+}
+
+void Animation::StepWeight(State& state, float seconds) {
+    if (state.fadeSpeed <= 0.0f) {
+        state.weight = state.targetWeight;
+        return;
+    }
+    const float step = state.fadeSpeed * seconds;
+    state.weight = state.weight < state.targetWeight ? std::min(state.weight + step, state.targetWeight)
+                                                     : std::max(state.weight - step, state.targetWeight);
+}
+
+void Animation::Start() {
+    if (_playAutomatically && !_defaultClip.empty() && !IsPlaying()) {
+        Play();
+    }
+}
+
+void Animation::Update() { Advance(Time::DeltaTime()); }
+
+void Animation::Advance(float seconds) {
+    if (HasGameObject()) {
+        StepStates(seconds);
+    }
+}
+
+void Animation::StepStates(float seconds) {
+    // Playing states in the order they started; indices, because an event
+    // may add clips and move the states around.
+    std::vector<std::pair<unsigned long, std::size_t>> order;
+    for (std::size_t i = 0; i < _states.size(); ++i) {
+        if (_states[i].playing) {
+            order.emplace_back(_states[i].startOrder, i);
+        }
+    }
+    std::sort(order.begin(), order.end());
+    const unsigned changes = _changes;
+    for (const auto& [startOrder, index] : order) {
+        if (!IsAlive() || _changes != changes || index >= _states.size()) {
+            return;
+        }
+        State& state = _states[index];
+        StepWeight(state, seconds);
+        if (state.stopWhenFaded && state.weight <= 0.0f) {
+            state.playing = false;
+            continue;
+        }
+        const bool finishes = state.clip->IsFinished(state.playback.Elapsed() + seconds);
+        if (finishes) {
+            // Marked first, so an event at the very end may start the clip again.
+            state.playing = false;
+        }
+        state.playback.Step(GetGameObject(), seconds, state.weight,
+                            [this, changes] { return IsAlive() && _changes == changes; });
+    }
+}
+
+}  // namespace platform

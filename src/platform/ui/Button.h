@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/ui/PointerHandlers.h"
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// A pressable control. A click (or Click()) on an interactable button runs
+// the authored click event first, then the listeners added at run time.
+class Button final : public Component, public IPointerClickHandler {
+public:
+    using Listener = std::function<void()>;
+
+    Button() = default;
+    // A copy keeps the authored event and the interactable flag; listeners
+    // added at run time belong to the original only.
+    Button(const Button& other);
+
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }
+
+    void AddListener(Listener listener);
+    void RemoveAllListeners() { _listeners.clear(); }
+    std::size_t ListenerCount() const { return _listeners.size(); }
+
+    // Presses the button as a click would: nothing while it is not
+    // interactable or not active and enabled. Listeners run from the list as
+    // it stood at the call: one added meanwhile runs from the next click, and
+    // clearing the list does not stop the ones already under way. A listener
+    // may destroy the button; the rest still run. Exceptions propagate.
+    void Click();
+    void OnPointerClick(const PointerEventData& eventData) override;
+
+    // The click event the content pipeline authors on the button.
+    Listener OnClickAuthored;
+
+private:
+    bool _interactable = true;
+    std::vector<Listener> _listeners;
+};
+
+}  // namespace platform

@@ -1,0 +1,201 @@
+#include "platform/ui/EventSystem.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+#include "platform/math/Vector.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/PointerHandlers.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+bool Counts(const Component& component) { return component.IsAlive() && component.IsActiveAndEnabled(); }
+
+bool IsLiveCanvas(const GameObject& object) {
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && Counts(*canvas);
+}
+
+void CollectCanvases(GameObject& object, std::vector<Canvas*>& found) {
+    if (!object.IsAlive() || !object.ActiveSelf()) {
+        return;
+    }
+    if (IsLiveCanvas(object)) {
+        found.push_back(object.GetComponent<Canvas>());
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectCanvases(object.Child(i), found);
+    }
+}
+
+// Graphics in draw order: parents before children, siblings in order. A
+// nested live canvas draws its own subtree, so it is left out here.
+void CollectGraphics(GameObject& object, const GameObject& canvasObject, std::vector<Graphic*>& found) {
+    if (!object.IsAlive() || !object.ActiveSelf()) {
+        return;
+    }
+    if (&object != &canvasObject && IsLiveCanvas(object)) {
+        return;
+    }
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        found.push_back(graphic);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectGraphics(object.Child(i), canvasObject, found);
+    }
+}
+
+// The nearest object from `start` upward with an active enabled component of
+// the handler type.
+template <typename Handler>
+GameObject* FindHandler(GameObject* start) {
+    for (GameObject* object = start; object != nullptr; object = object->Parent()) {
+        for (const auto& component : object->Components()) {
+            if (dynamic_cast<Handler*>(component.get()) != nullptr && Counts(*component)) {
+                return object;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Calls every handler of the type on the object, from a snapshot taken first
+// so that handlers may add, remove or destroy components as they run.
+template <typename Handler>
+void Send(const Handle<GameObject>& target, void (Handler::*method)(const PointerEventData&),
+          const PointerEventData& data) {
+    GameObject* object = target.get();
+    if (object == nullptr) {
+        return;
+    }
+    std::vector<Handle<Component>> receivers;
+    for (const auto& component : object->Components()) {
+        if (dynamic_cast<Handler*>(component.get()) != nullptr) {
+            receivers.emplace_back(component.get());
+        }
+    }
+    for (const Handle<Component>& receiver : receivers) {
+        Component* component = receiver.get();
+        if (component != nullptr && component->IsActiveAndEnabled()) {
+            (dynamic_cast<Handler*>(component)->*method)(data);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Canvas*> EventSystem::CanvasesFrontToBack() const {
+    std::vector<Canvas*> canvases;
+    for (const auto& scene : _world.Scenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            CollectCanvases(scene->Root(i), canvases);
+        }
+    }
+    // Of two canvases with one sort order, the later drawn is in front.
+    std::reverse(canvases.begin(), canvases.end());
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->SortOrder() > b->SortOrder();
+    });
+    return canvases;
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPixels) const {
+    std::vector<Graphic*> hits;
+    for (Canvas* canvas : CanvasesFrontToBack()) {
+        std::vector<Graphic*> graphics;
+        CollectGraphics(canvas->GetGameObject(), canvas->GetGameObject(), graphics);
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            if ((*it)->IsHitBy(screenPixels)) {
+                hits.push_back(*it);
+            }
+        }
+    }
+    return hits;
+}
+
+GameObject* EventSystem::Raycast(const Vector2& screenPixels) const {
+    const std::vector<Graphic*> hits = RaycastAll(screenPixels);
+    return hits.empty() ? nullptr : &hits.front()->GetGameObject();
+}
+
+void EventSystem::PointerDown(int pointerId, const Vector2& screenPixels) {
+    if (IsPointerDown(pointerId)) {
+        PointerUp(pointerId, _pointers.at(pointerId).data.position);
+    }
+    GameObject* hit = Raycast(screenPixels);
+    Pointer pointer;
+    pointer.data = {screenPixels, Vector2(0.0f, 0.0f), screenPixels, pointerId};
+    pointer.pressed = hit;
+    pointer.clickTarget = FindHandler<IPointerClickHandler>(hit);
+    pointer.dragTarget = FindHandler<IDragHandler>(hit);
+    _pointers[pointerId] = pointer;
+    Send<IPointerDownHandler>(FindHandler<IPointerDownHandler>(hit), &IPointerDownHandler::OnPointerDown,
+                              pointer.data);
+}
+
+void EventSystem::PointerMove(int pointerId, const Vector2& screenPixels) {
+    const auto found = _pointers.find(pointerId);
+    if (found == _pointers.end()) {
+        return;
+    }
+    Pointer& pointer = found->second;
+    pointer.data.delta = screenPixels - pointer.data.position;
+    pointer.data.position = screenPixels;
+    if (!pointer.dragTarget.alive()) {
+        return;
+    }
+    const PointerEventData data = pointer.data;
+    const Handle<GameObject> dragTarget = pointer.dragTarget;
+    if (!pointer.dragging) {
+        if (Distance(screenPixels, pointer.data.pressPosition) < _dragThreshold) {
+            return;
+        }
+        pointer.dragging = true;
+        Send<IBeginDragHandler>(dragTarget, &IBeginDragHandler::OnBeginDrag, data);
+        // The begin handler may have lifted this pointer itself.
+        if (!IsPointerDown(pointerId)) {
+            return;
+        }
+    }
+    Send<IDragHandler>(dragTarget, &IDragHandler::OnDrag, data);
+}
+
+void EventSystem::PointerUp(int pointerId, const Vector2& screenPixels) {
+    const auto found = _pointers.find(pointerId);
+    if (found == _pointers.end()) {
+        return;
+    }
+    Pointer pointer = found->second;
+    _pointers.erase(found);
+    pointer.data.delta = screenPixels - pointer.data.position;
+    pointer.data.position = screenPixels;
+    // Where the pointer is lifted is read before any handler runs, so an up
+    // handler that hides things cannot steal or grant the click.
+    const Handle<GameObject> liftedOver = FindHandler<IPointerClickHandler>(Raycast(screenPixels));
+    const bool clicks = pointer.clickTarget.alive() && liftedOver == pointer.clickTarget;
+
+    Send<IPointerUpHandler>(FindHandler<IPointerUpHandler>(pointer.pressed.get()),
+                            &IPointerUpHandler::OnPointerUp, pointer.data);
+    if (clicks) {
+        Send<IPointerClickHandler>(pointer.clickTarget, &IPointerClickHandler::OnPointerClick, pointer.data);
+    }
+    if (pointer.dragging) {
+        Send<IEndDragHandler>(pointer.dragTarget, &IEndDragHandler::OnEndDrag, pointer.data);
+    }
+}
+
+std::optional<Vector2> EventSystem::PointerPosition(int pointerId) const {
+    const auto found = _pointers.find(pointerId);
+    return found != _pointers.end() ? std::optional<Vector2>(found->second.data.position) : std::nullopt;
+}
+
+bool EventSystem::IsDragging(int pointerId) const {
+    const auto found = _pointers.find(pointerId);
+    return found != _pointers.end() && found->second.dragging;
+}
+
+}  // namespace platform

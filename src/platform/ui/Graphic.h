@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+#include "platform/math/MathTypes.h"
+
+namespace platform {
+
+class RectTransform;
+
+// Something drawn inside a UI rectangle. A graphic that is a raycast target
+// is what pointer events hit; the event system then hands the event to the
+// nearest object at or above it that handles that event.
+class Graphic : public Component {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(const Color& color) { _color = color; }
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    // The rectangle this graphic fills; null when its object has none.
+    RectTransform* GetRectTransform() const;
+    // True when this graphic is an active, enabled raycast target whose
+    // rectangle contains the screen point.
+    bool IsHitBy(const Vector2& screenPixels) const;
+
+private:
+    Color _color{1.0f, 1.0f, 1.0f, 1.0f};
+    bool _raycastTarget = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+// A picture filling its rectangle; the fill amount shows a part of it, which
+// is how bars (health, heat, loading) are drawn.
+class Image final : public Graphic {
+public:
+    float FillAmount() const { return _fillAmount; }
+    // Kept within 0..1; NaN reads as 0.
+    void SetFillAmount(float amount);
+
+private:
+    float _fillAmount = 1.0f;
+};
+
+}  // namespace platform
