@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Object.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,15 +13,17 @@ class GameObject;
 class World;
 
 // A loaded scene: an ordered list of root objects that the frame loop visits
-// in authored order. Scenes are visited in the order they were loaded.
-class Scene {
+// in authored order. Scenes are visited in the order they were loaded. Handles
+// to a scene read as null from the moment it starts to unload.
+class Scene final : public Object {
 public:
     Scene(World& world, std::string name);
-    ~Scene();
+    ~Scene() override;
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return _name; }
+    std::string DebugName() const override { return "scene " + _name; }
     World& GetWorld() const { return _world; }
     bool IsUnloading() const { return _unloading; }
 

@@ -84,6 +84,7 @@ void World::UnloadScene(Scene& scene) {
         return;
     }
     scene._unloading = true;
+    scene.MarkDestroyRequested();
     for (const auto& root : scene._roots) {
         GameObject::Destroy(*root);
     }
