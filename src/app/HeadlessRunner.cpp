@@ -14,7 +14,7 @@ extern "C" void OnInterrupt(int) { interrupted = true; }
 
 }  // namespace
 
-std::uint64_t HeadlessRunner::Run(std::optional<std::uint64_t> frames) {
+std::uint64_t HeadlessRunner::Run(std::optional<std::uint64_t> frames, const std::function<bool()>& stop) {
     // An interrupt ends the run between frames, so the world shuts down cleanly
     // and every store write that returned stays on disk.
     interrupted = false;
@@ -24,6 +24,9 @@ std::uint64_t HeadlessRunner::Run(std::optional<std::uint64_t> frames) {
     while (!interrupted && (!frames || ran < *frames)) {
         _world.Tick(FrameDelta);
         ++ran;
+        if (stop && stop()) {
+            break;
+        }
     }
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

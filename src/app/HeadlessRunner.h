@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -17,9 +18,9 @@ public:
 
     explicit HeadlessRunner(platform::World& world) : _world(world) {}
 
-    // Runs `frames` frames, or until interrupted when none is given; returns
-    // the number of frames run.
-    std::uint64_t Run(std::optional<std::uint64_t> frames);
+    // Runs `frames` frames (until interrupted when none is given), stopping
+    // early after a frame at whose end `stop` holds; returns the frames run.
+    std::uint64_t Run(std::optional<std::uint64_t> frames, const std::function<bool()>& stop = {});
 
 private:
     platform::World& _world;

@@ -1,11 +1,13 @@
+#include "app/GameApp.h"
+#include "app/GameTypeRegistry.h"
 #include "app/HeadlessRunner.h"
+#include "app/ValidateCommand.h"
 
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/World.h"
-#include "platform/prefs/DefaultPreferencesPath.h"
 #include "platform/prefs/PreferencesError.h"
-#include "platform/prefs/SqlitePreferencesStore.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,25 +20,31 @@
 
 namespace {
 
-struct Options {
+struct PlayOptions {
+    app::GameOptions game;
     std::optional<std::uint64_t> frames;
     std::optional<std::uint64_t> seed;
-    std::string prefs;
     bool headless = false;
 };
 
-int Play(const Options& options) {
+std::filesystem::path Executable(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::absolute(argv0) : self;
+}
+
+int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     if (options.seed) {
         platform::Random::Seed(*options.seed);
     }
-    const std::filesystem::path prefsPath =
-        options.prefs.empty() ? platform::DefaultPreferencesPath() : std::filesystem::path(options.prefs);
-    auto store = platform::SqlitePreferencesStore::Open(prefsPath);
-
-    platform::World world;
+    app::GameApp game(options.game, executable);
+    game.Boot();
     // There is no window frontend yet: every run is headless.
-    app::HeadlessRunner runner(world);
-    const std::uint64_t frames = runner.Run(options.frames);
+    app::HeadlessRunner runner(game.World());
+    const std::uint64_t frames = runner.Run(options.frames, [&game] { return game.BootFailed(); });
+    if (game.BootFailed()) {
+        return 1;
+    }
     platform::LogInfo("ran {} frames", frames);
     return 0;
 }
@@ -46,15 +54,33 @@ int Play(const Options& options) {
 int main(int argc, char** argv) {
     CLI::App cli{"Iron Route: drive the armoured vehicle along its route and fight through every level."};
     cli.set_version_flag("--version", std::string("ironroute ") + IRONROUTE_VERSION);
-    Options options;
-    cli.add_option("--frames", options.frames, "Stop after this many frames");
-    cli.add_option("--seed", options.seed, "Seed the game's random numbers");
-    cli.add_option("--prefs", options.prefs, "Preferences store file (default: the user's data folder)");
-    cli.add_flag("--headless", options.headless, "Run without a window at a fixed 60 Hz");
+    PlayOptions play;
+    std::optional<std::filesystem::path> content;
+    std::string prefs;
+    cli.add_option("--content", content, "The content pack folder (default: found beside the game)");
+    cli.add_option("--prefs", prefs, "Preferences store file (default: the user's data folder)");
+    cli.add_option("--frames", play.frames, "Stop after this many frames");
+    cli.add_option("--seed", play.seed, "Seed the game's random numbers");
+    cli.add_flag("--headless", play.headless, "Run without a window at a fixed 60 Hz");
+    cli.add_flag("--fresh", play.game.fresh, "Start from an empty preferences store");
+    CLI::App* validate = cli.add_subcommand("validate", "Check every file of the content pack and report each problem");
+    validate->add_option("--content", content, "The content pack folder");
     CLI11_PARSE(cli, argc, argv);
 
+    const std::filesystem::path executable = Executable(argv[0]);
     try {
-        return Play(options);
+        app::RegisterAllTypes();
+        if (*validate) {
+            return app::RunValidate(platform::FindContentRoot(content, executable), std::cout, std::cerr);
+        }
+        play.game.content = content;
+        play.game.prefs = prefs;
+        return Play(play, executable);
+    } catch (const platform::ContentError& error) {
+        for (const platform::ContentIssue& issue : error.Issues()) {
+            platform::LogError("{}", issue.Text());
+        }
+        return 1;
     } catch (const platform::PreferencesError& error) {
         platform::LogError("{}", error.what());
         return 2;

@@ -2,6 +2,7 @@
 
 #include "game/AnalyticsService.h"
 
+#include "platform/content/TypeSchema.h"
 #include "platform/di/Installer.h"
 
 namespace Services::Analytics {
@@ -13,6 +14,10 @@ class AnalyticsServiceInstaller final : public platform::Installer {
 public:
     AnalyticsServiceInstaller() = default;
     explicit AnalyticsServiceInstaller(AnalyticsService::HandlerList analyticsHandlers);
+
+    static void Describe(platform::TypeSchema<AnalyticsServiceInstaller>& schema) {
+        schema.Field("_analyticsHandlers", &AnalyticsServiceInstaller::_analyticsHandlers);
+    }
 
     // Builds the service at once, which initialises the handlers in list order.
     // The handlers move into the service, so a second install binds a service

@@ -17,6 +17,12 @@ namespace {
 
 }  // namespace
 
+void GameInstaller::Describe(platform::TypeSchema<GameInstaller>& schema) {
+    schema.Field("_baseInstallers", &GameInstaller::_baseInstallers)
+        .Field("_servicesInstallers", &GameInstaller::_servicesInstallers)
+        .Field("_managersInstallers", &GameInstaller::_managersInstallers);
+}
+
 GameInstaller::GameInstaller(InstallerList baseInstallers, InstallerList servicesInstallers,
                              InstallerList managersInstallers)
     : _baseInstallers(std::move(baseInstallers)),

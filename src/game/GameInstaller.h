@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/di/Installer.h"
 
@@ -23,7 +24,11 @@ public:
     GameInstaller() = default;
     GameInstaller(InstallerList baseInstallers, InstallerList servicesInstallers,
                   InstallerList managersInstallers);
+    // It owns its installers, so it is never cloned.
+    GameInstaller(const GameInstaller&) = delete;
     ~GameInstaller() override;
+
+    static void Describe(platform::TypeSchema<GameInstaller>& schema);
 
     // Runs _baseInstallers, then _servicesInstallers, then _managersInstallers,
     // each in list order: the container injects an installer (InjectDynamic, so

@@ -3,6 +3,7 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 
@@ -60,7 +61,7 @@ public:
             return {};
         }
         for (const auto& [key, value] : json.items()) {
-            if (key != "assets") {
+            if (key != "assets" && key != "firstScene") {
                 Fail(std::string("/").append(JsonPointerToken(key)), "unknown field \"" + key + "\" of the catalogue");
             }
         }
@@ -71,6 +72,26 @@ public:
             }
         }
         return entries;
+    }
+
+    // The scene the game starts with: a GUID the catalogue lists as a scene.
+    std::string ReadFirstScene(const Json& json, const std::vector<CatalogEntry>& entries) {
+        if (!json.is_object() || !json.contains("firstScene")) {
+            return {};
+        }
+        const Json& value = json["firstScene"];
+        if (!value.is_string()) {
+            Fail("/firstScene", "expected the GUID of a scene, got " + JsonSnippet(value));
+            return {};
+        }
+        const std::string guid = value.get<std::string>();
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const CatalogEntry& listed) { return listed.guid == guid; });
+        if (entry == entries.end() || entry->kind != AssetKind::Scene) {
+            Fail("/firstScene", "\"" + guid + "\" is not a scene of the catalogue");
+            return {};
+        }
+        return guid;
     }
 
     std::vector<ContentIssue>& Issues() { return _issues; }
@@ -148,6 +169,7 @@ Catalog Catalog::Load(const std::filesystem::path& root) {
     Catalog catalog;
     catalog._root = root;
     catalog._entries = reader.Read(json);
+    catalog._firstScene = reader.ReadFirstScene(json, catalog._entries);
     if (!reader.Issues().empty()) {
         throw ContentError(std::move(reader.Issues()));
     }

@@ -35,10 +35,14 @@ public:
     // In the order the catalogue lists them.
     const std::vector<CatalogEntry>& Entries() const { return _entries; }
     std::filesystem::path PathOf(const CatalogEntry& entry) const { return _root / entry.file; }
+    // The GUID of the scene the game boots into ("firstScene"); empty when the
+    // catalogue names none.
+    const std::string& FirstScene() const { return _firstScene; }
 
 private:
     std::filesystem::path _root;
     std::vector<CatalogEntry> _entries;
+    std::string _firstScene;
     std::unordered_map<std::string, std::size_t> _byGuid;
 };
 

@@ -235,6 +235,28 @@ TEST_F(ContentFileErrorTest, CatalogueRefusesPathsThatLeaveTheContentRoot) {
     }
 }
 
+TEST_F(ContentFileErrorTest, TheFirstSceneMustBeACataloguedScene) {
+    struct Case {
+        std::string firstScene;
+        std::string error;  // empty: the catalogue loads
+    };
+    for (const Case& row : {Case{R"("level")", ""},
+                            Case{R"("crate")", R"(catalog.json: /firstScene: "crate" is not a scene of the catalogue)"},
+                            Case{"7", "catalog.json: /firstScene: expected the GUID of a scene, got 7"}}) {
+        folder.Write("catalog.json", R"({"firstScene": )" + row.firstScene +
+                                         R"(, "assets": {"level": {"kind": "scene", "file": "scenes/level.json"},
+                                                         "crate": {"kind": "template", "file": "templates/crate.json"}}})");
+        try {
+            ContentLibrary library(folder.Root());
+            EXPECT_EQ(row.error, "") << row.firstScene;
+            EXPECT_EQ(library.GetCatalog().FirstScene(), "level");
+        } catch (const ContentError& error) {
+            ASSERT_EQ(error.Issues().size(), 1u) << row.firstScene;
+            EXPECT_EQ(error.Issues()[0].Text(), row.error);
+        }
+    }
+}
+
 TEST_F(ContentFileErrorTest, ValidateAllReportsEveryFileOnce) {
     folder.Add("crate", "template", "templates/crate.json", R"({"root": {"components": [{"type": "Ghost"}]}})");
     folder.Add("one", "scene", "scenes/one.json", R"({"objects": [{"template": "crate"}]})");

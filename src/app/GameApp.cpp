@@ -1,0 +1,60 @@
+#include "app/GameApp.h"
+
+#include "platform/content/ContentRoot.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/DefaultPreferencesPath.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
+
+#include <stdexcept>
+#include <system_error>
+
+namespace app {
+namespace {
+
+std::filesystem::path PrefsPath(const GameOptions& options) {
+    return options.prefs.empty() ? platform::DefaultPreferencesPath() : options.prefs;
+}
+
+std::unique_ptr<platform::PreferencesStore> OpenStore(const GameOptions& options) {
+    const std::filesystem::path file = PrefsPath(options);
+    if (options.fresh) {
+        // Only the store and its journal files; nothing else in the folder.
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            std::filesystem::remove(file.string() + suffix, ignored);
+        }
+    }
+    return platform::SqlitePreferencesStore::Open(file);
+}
+
+}  // namespace
+
+GameApp::GameApp(const GameOptions& options, const std::filesystem::path& executable)
+    : _store(OpenStore(options)),
+      _analytics(PrefsPath(options).parent_path() / "analytics.jsonl"),
+      _library(platform::FindContentRoot(options.content, executable)),
+      _delivery(_world, _library, _project) {
+    _project.BindInstance<platform::SignalBus>(_signalBus);
+    _project.BindInstance<platform::PreferencesStore>(*_store);
+    _project.BindInstance<platform::AnalyticsKit>(_analytics);
+    _project.BindInstance<platform::ContentLibrary>(_library);
+    _project.BindInstance<platform::AssetDelivery>(_delivery);
+    _project.BindInstance<platform::World>(_world);
+}
+
+GameApp::~GameApp() = default;
+
+void GameApp::Boot() {
+    const std::string& first = _library.GetCatalog().FirstScene();
+    if (first.empty()) {
+        throw std::runtime_error("the content catalogue names no firstScene to start with");
+    }
+    _boot = _delivery.LoadSceneAsync(first, platform::LoadSceneMode::Additive, true, 0,
+                                     platform::SceneInjection::ProjectContainer);
+}
+
+bool GameApp::BootFailed() const {
+    return _boot && _boot->Status() == platform::OperationStatus::Failed;
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/assets/AssetDelivery.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/World.h"
+#include "platform/di/Container.h"
+#include "platform/kits/analytics/AnalyticsKit.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/signals/SignalBus.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace app {
+
+struct GameOptions {
+    std::optional<std::filesystem::path> content;  // --content; found beside the binary otherwise
+    std::filesystem::path prefs;                   // --prefs; the user's data folder when empty
+    bool fresh = false;                            // --fresh: start from an empty store
+};
+
+// The running game: the world, the engine services the game's installers
+// build on (signal bus, preferences, analytics, content, asset delivery) in
+// the project container, and the first scene that starts everything else.
+// Members are declared so that the world goes before the services its
+// components may still call while they are torn down. Register the content
+// types (RegisterAllTypes) before making one.
+class GameApp {
+public:
+    GameApp(const GameOptions& options, const std::filesystem::path& executable);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    platform::World& World() { return _world; }
+    platform::Container& Project() { return _project; }
+    // Starts loading the catalogue's first scene; its composition root
+    // installs the game's services in the project container.
+    void Boot();
+    // True once the first scene could not be loaded (bad content): the game
+    // cannot go on, and the reason was logged.
+    bool BootFailed() const;
+
+private:
+    std::unique_ptr<platform::PreferencesStore> _store;
+    platform::SignalBus _signalBus;
+    platform::AnalyticsKit _analytics;
+    platform::ContentLibrary _library;
+    platform::Container _project;
+    platform::World _world;
+    platform::AssetDelivery _delivery;
+    std::shared_ptr<platform::SceneOperation> _boot;
+};
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "app/GameTypeRegistry.h"
+
+#include "game/GameTypes.h"
+
+namespace app {
+
+void RegisterAllTypes() { Implementations::Game::RegisterGameTypes(); }
+
+}  // namespace app
