@@ -1,6 +1,6 @@
 # Entry points for a fresh Debian 12 machine. Each target installs what is
 # missing (scripts/setup), configures and builds what it needs.
-.PHONY: setup build play test bench asan clean
+.PHONY: setup build play test bench asan fuzz clean
 
 JOBS ?= $(shell nproc)
 
@@ -26,6 +26,14 @@ asan: setup
 
 bench: build
 	for b in build/release/bench/bench_*; do "$$b"; done
+
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target fuzz_scene_loader -j $(JOBS)
+	mkdir -p build/fuzz/corpus
+	./build/fuzz/tests/fuzz/fuzz_scene_loader build/fuzz/corpus tests/fuzz/corpus/scene_loader \
+	    -dict=tests/fuzz/scene_loader.dict -max_total_time=$(FUZZ_SECONDS) -max_len=4096
 
 clean:
 	rm -rf build
