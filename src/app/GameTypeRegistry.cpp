@@ -2,8 +2,15 @@
 
 #include "game/GameTypes.h"
 
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
+
 namespace app {
 
-void RegisterAllTypes() { Implementations::Game::RegisterGameTypes(); }
+void RegisterAllTypes() {
+    platform::RegisterUiTypes();
+    platform::RegisterRenderTypes();
+    Implementations::Game::RegisterGameTypes();
+}
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimationCurve.h"
+#include "platform/content/MethodInfo.h"
 
 #include <algorithm>
 #include <string>
@@ -21,8 +22,8 @@ enum class AnimatedProperty {
     Active,                                 // on above 0.5, stepped between keys
 };
 
-// The argument an animation event passes to the method it names.
-using EventArgument = std::variant<std::monostate, bool, int, float, std::string>;
+// An animation event passes its argument to the method it names as an
+// authored event would (EventArgument, from the content layer).
 
 // A named method to call on the animated object's components at a moment of a clip.
 struct AnimationEvent {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 
 #include <functional>
@@ -14,6 +15,12 @@ namespace platform {
 class ParticleSystem : public Component {
 public:
     using StopListener = std::function<void(ParticleSystem&)>;
+
+    static void Describe(TypeSchema<ParticleSystem>& schema) {
+        schema.Field("duration", &ParticleSystem::duration)
+            .Field("looping", &ParticleSystem::looping)
+            .Field("playOnAwake", &ParticleSystem::playOnAwake);
+    }
 
     float duration = 1.0f;
     bool looping = false;

@@ -3,8 +3,7 @@
 namespace platform {
 
 Button::Button(const Button& other)
-    : Component(other), IPointerClickHandler(other), OnClickAuthored(other.OnClickAuthored),
-      _interactable(other._interactable) {}
+    : Component(other), IPointerClickHandler(other), _onClick(other._onClick), _interactable(other._interactable) {}
 
 void Button::AddListener(Listener listener) { _listeners.push_back(std::move(listener)); }
 
@@ -14,11 +13,8 @@ void Button::Click() {
     }
     // Copies, because a listener may add or clear listeners or destroy the
     // button, and what is running must not change under it.
-    const Listener authored = OnClickAuthored;
     const std::vector<Listener> listeners = _listeners;
-    if (authored) {
-        authored();
-    }
+    _onClick.Invoke();
     for (const Listener& listener : listeners) {
         listener();
     }

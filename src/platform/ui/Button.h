@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
+#include "platform/content/AuthoredEvent.h"
 #include "platform/ui/PointerHandlers.h"
 
 #include <functional>
@@ -19,6 +21,10 @@ public:
     // added at run time belong to the original only.
     Button(const Button& other);
 
+    static void Describe(TypeSchema<Button>& schema) {
+        schema.Field("_interactable", &Button::_interactable).Field("_onClick", &Button::_onClick);
+    }
+
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
@@ -34,10 +40,11 @@ public:
     void Click();
     void OnPointerClick(const PointerEventData& eventData) override;
 
-    // The click event the content pipeline authors on the button.
-    Listener OnClickAuthored;
+    // The authored click event, which runs before the run-time listeners.
+    AuthoredEvent& OnClick() { return _onClick; }
 
 private:
+    AuthoredEvent _onClick;
     bool _interactable = true;
     std::vector<Listener> _listeners;
 };

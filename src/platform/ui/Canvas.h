@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Rect.h"
 
@@ -12,6 +13,10 @@ namespace platform {
 // when it sits under another canvas; it then only starts its own draw order.
 class Canvas final : public Component {
 public:
+    static void Describe(TypeSchema<Canvas>& schema) {
+        schema.Field("_scaleFactor", &Canvas::_scaleFactor).Field("_sortOrder", &Canvas::_sortOrder);
+    }
+
     float ScaleFactor() const { return _scaleFactor; }
     // A factor that is not positive would fold the layout; it throws.
     void SetScaleFactor(float factor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/MathTypes.h"
@@ -13,6 +14,10 @@ class RectTransform;
 // nearest object at or above it that handles that event.
 class Graphic : public Component {
 public:
+    static void Describe(TypeSchema<Graphic>& schema) {
+        schema.Field("_color", &Graphic::_color).Field("_raycastTarget", &Graphic::_raycastTarget);
+    }
+
     Color GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
     bool RaycastTarget() const { return _raycastTarget; }

@@ -8,6 +8,9 @@ namespace platform {
 // is how bars (health, heat, loading) are drawn.
 class Image final : public Graphic {
 public:
+    using Super = Graphic;
+    static void Describe(TypeSchema<Image>& schema) { schema.Field("_fillAmount", &Image::_fillAmount); }
+
     float FillAmount() const { return _fillAmount; }
     // Kept within 0..1; NaN reads as 0.
     void SetFillAmount(float amount);

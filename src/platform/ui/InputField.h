@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/ui/PointerHandlers.h"
 
@@ -18,6 +19,12 @@ enum class InputContentType { Standard, IntegerNumber };
 class InputField final : public Component {
 public:
     using EndEditListener = std::function<void(const std::string&)>;
+
+    static void Describe(TypeSchema<InputField>& schema) {
+        schema.Field("_text", &InputField::_text)
+            .Field("_contentType", &InputField::_contentType)
+            .Field("_interactable", &InputField::_interactable);
+    }
 
     InputField() = default;
     // A copy keeps the text and content type; listeners stay with the original.

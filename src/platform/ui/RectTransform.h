@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/math/MathTypes.h"
 #include "platform/ui/Rect.h"
@@ -16,6 +17,14 @@ class Canvas;
 // the bottom-left, y up). The object's Transform plays no part in the layout.
 class RectTransform final : public Component {
 public:
+    static void Describe(TypeSchema<RectTransform>& schema) {
+        schema.Field("_anchorMin", &RectTransform::_anchorMin)
+            .Field("_anchorMax", &RectTransform::_anchorMax)
+            .Field("_pivot", &RectTransform::_pivot)
+            .Field("_anchoredPosition", &RectTransform::_anchoredPosition)
+            .Field("_sizeDelta", &RectTransform::_sizeDelta);
+    }
+
     Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(const Vector2& anchor) { _anchorMin = anchor; }
     Vector2 AnchorMax() const { return _anchorMax; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Image.h"
@@ -12,6 +13,17 @@ namespace platform {
 // amount. The value always lies in the range; moving either end re-clamps it.
 class Slider final : public Component {
 public:
+    static void Describe(TypeSchema<Slider>& schema) {
+        schema.Field("_minValue", &Slider::_minValue)
+            .Field("_maxValue", &Slider::_maxValue)
+            .Field("_value", &Slider::_value)
+            .Field("_wholeNumbers", &Slider::_wholeNumbers)
+            .Field("_fillImage", &Slider::_fillImage);
+    }
+
+    // Authored values obey the same rules as set ones.
+    void Awake() override { SetValue(_value); }
+
     float MinValue() const { return _minValue; }
     void SetMinValue(float min);
     float MaxValue() const { return _maxValue; }

@@ -10,6 +10,11 @@ namespace platform {
 // renderer decides what to make of them.
 class Text final : public Graphic {
 public:
+    using Super = Graphic;
+    static void Describe(TypeSchema<Text>& schema) {
+        schema.Field("_text", &Text::_text).Field("_fontSize", &Text::_fontSize);
+    }
+
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     int FontSize() const { return _fontSize; }

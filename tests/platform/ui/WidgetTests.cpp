@@ -74,7 +74,11 @@ TEST_F(Widgets, WholeNumberSliderRoundsAndDrivesItsFillImage) {
 TEST_F(Widgets, ButtonRunsAuthoredEventThenListenersFromASnapshot) {
     platform::Button& button = test.Spawn("Button").AddComponent<platform::Button>();
     std::vector<std::string> calls;
-    button.OnClickAuthored = [&] { calls.push_back("authored"); };
+    const platform::MethodInfo note{"Note", platform::ArgumentKind::None,
+                                    [&](platform::Component&, const platform::EventArgument&) {
+                                        calls.push_back("authored");
+                                    }};
+    button.OnClick().AddCall({platform::Handle<platform::Component>(button), &note, {}});
     button.AddListener([&] {
         calls.push_back("first");
         button.AddListener([&] { calls.push_back("added"); });

@@ -1,0 +1,10 @@
+#include "platform/render/RenderTypes.h"
+
+#include "platform/content/TypeRegistration.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace platform {
+
+void RegisterRenderTypes() { RegisterComponentType<ParticleSystem>("ParticleSystem"); }
+
+}  // namespace platform
