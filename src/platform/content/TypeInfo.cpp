@@ -35,6 +35,15 @@ void TypeInfo::RemapFields(void* object, const ObjectIdMap& ids) const {
     }
 }
 
+Json TypeInfo::EncodeFields(const void* object) const {
+    Json fields = Json::object();
+    for (const auto& field : _fields) {
+        // OwnerOf only walks static upcasts; it never writes through the pointer.
+        fields[field->Name()] = field->Encode(field->OwnerOf(const_cast<void*>(object)));
+    }
+    return fields;
+}
+
 void TypeInfo::AddField(std::unique_ptr<FieldInfo> field) {
     if (FindField(field->Name()) != nullptr) {
         throw std::logic_error("type " + _name + " declares field " + field->Name() +

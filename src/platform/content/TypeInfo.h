@@ -52,6 +52,9 @@ public:
     // Whether values of this field can point at scene objects (and need re-pointing in clones).
     virtual bool HoldsReferences() const = 0;
     virtual void Remap(void* owner, const ObjectIdMap& ids) const = 0;
+    // The field's present value as content would author it; null for kinds
+    // that have no written form (references, owned objects, containers).
+    virtual Json Encode(const void* owner) const = 0;
 
 private:
     std::string _name;
@@ -86,6 +89,9 @@ public:
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
     const std::vector<std::unique_ptr<FieldInfo>>& Fields() const { return _fields; }
+    // Every field of `object` (a complete object of this type) as a JSON
+    // object keyed by field name.
+    Json EncodeFields(const void* object) const;
 
     // The cast to `base` when this type is (or derives from) it, else null.
     Upcast UpcastTo(std::type_index base) const;

@@ -47,6 +47,13 @@ public:
     void Remap(void* owner, const ObjectIdMap& ids) const override {
         Codec<X>::Remap(static_cast<Owner*>(owner)->*_member, ids);
     }
+    Json Encode(const void* owner) const override {
+        if constexpr (requires(const X& value) { Codec<X>::Encode(value); }) {
+            return Codec<X>::Encode(static_cast<const Owner*>(owner)->*_member);
+        } else {
+            return Json();
+        }
+    }
 
 private:
     X Owner::*_member;

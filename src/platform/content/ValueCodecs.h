@@ -93,6 +93,7 @@ struct Codec<bool> {
     static std::unique_ptr<Recipe<bool>> Decode(const Json& json, DecodeContext& context) {
         return context.Expect(json.is_boolean(), "true or false", json) ? MakeConstant(json.get<bool>()) : nullptr;
     }
+    static Json Encode(bool value) { return value; }
     static void Remap(bool&, const ObjectIdMap&) {}
 };
 
@@ -113,6 +114,7 @@ struct Codec<I> {
         }
         return MakeConstant(json.get<I>());
     }
+    static Json Encode(I value) { return value; }
     static void Remap(I&, const ObjectIdMap&) {}
 };
 
@@ -123,6 +125,7 @@ struct Codec<F> {
     static std::unique_ptr<Recipe<F>> Decode(const Json& json, DecodeContext& context) {
         return context.Expect(json.is_number(), "a number", json) ? MakeConstant(json.get<F>()) : nullptr;
     }
+    static Json Encode(F value) { return value; }
     static void Remap(F&, const ObjectIdMap&) {}
 };
 
@@ -132,6 +135,7 @@ struct Codec<std::string> {
     static std::unique_ptr<Recipe<std::string>> Decode(const Json& json, DecodeContext& context) {
         return context.Expect(json.is_string(), "a string", json) ? MakeConstant(json.get<std::string>()) : nullptr;
     }
+    static Json Encode(const std::string& value) { return value; }
     static void Remap(std::string&, const ObjectIdMap&) {}
 };
 
@@ -157,6 +161,17 @@ struct Codec<E> {
         }
         return MakeConstant(static_cast<E>(*value));
     }
+    // By name, like content writes it; an unnamed value as its number.
+    static Json Encode(E value) {
+        if (const EnumInfo* info = SchemaRegistry::Shared().FindEnum(typeid(E))) {
+            for (const auto& [name, number] : info->values) {
+                if (number == static_cast<std::int64_t>(value)) {
+                    return name;
+                }
+            }
+        }
+        return static_cast<std::int64_t>(value);
+    }
     static void Remap(E&, const ObjectIdMap&) {}
 };
 
@@ -166,6 +181,7 @@ struct Codec<Vector2> {
     static std::unique_ptr<Recipe<Vector2>> Decode(const Json& json, DecodeContext& context) {
         return codecs::DecodeFloats<Vector2>(json, context, 2, "[x, y]");
     }
+    static Json Encode(const Vector2& value) { return Json::array({value.x, value.y}); }
     static void Remap(Vector2&, const ObjectIdMap&) {}
 };
 
@@ -175,6 +191,7 @@ struct Codec<Vector3> {
     static std::unique_ptr<Recipe<Vector3>> Decode(const Json& json, DecodeContext& context) {
         return codecs::DecodeFloats<Vector3>(json, context, 3, "[x, y, z]");
     }
+    static Json Encode(const Vector3& value) { return Json::array({value.x, value.y, value.z}); }
     static void Remap(Vector3&, const ObjectIdMap&) {}
 };
 
@@ -191,6 +208,7 @@ struct Codec<Quaternion> {
         angles->Assign(degrees, {});
         return MakeConstant(Euler(degrees));
     }
+    static Json Encode(const Quaternion& value) { return Codec<Vector3>::Encode(EulerAngles(value)); }
     static void Remap(Quaternion&, const ObjectIdMap&) {}
 };
 
@@ -199,6 +217,7 @@ template <>
 struct Codec<Color> {
     static constexpr bool HoldsReferences = false;
     static std::unique_ptr<Recipe<Color>> Decode(const Json& json, DecodeContext& context);
+    static Json Encode(const Color& value) { return Json::array({value.r, value.g, value.b, value.a}); }
     static void Remap(Color&, const ObjectIdMap&) {}
 };
 
