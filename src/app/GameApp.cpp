@@ -40,9 +40,17 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
     _project.BindInstance<platform::ContentLibrary>(_library);
     _project.BindInstance<platform::AssetDelivery>(_delivery);
     _project.BindInstance<platform::World>(_world);
+    if (options.trace) {
+        _trace = std::make_unique<SignalTrace>(*options.trace, _world.GetClock());
+        _signalBus.SetObserver(_trace.get());
+    }
 }
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    // The trace is destroyed before the world tears down, so what fires during
+    // teardown is not traced.
+    _signalBus.SetObserver(nullptr);
+}
 
 void GameApp::Boot() {
     const std::string& first = _library.GetCatalog().FirstScene();

@@ -8,6 +8,8 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/signals/SignalBus.h"
 
+#include "app/SignalTrace.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +20,7 @@ struct GameOptions {
     std::optional<std::filesystem::path> content;  // --content; found beside the binary otherwise
     std::filesystem::path prefs;                   // --prefs; the user's data folder when empty
     bool fresh = false;                            // --fresh: start from an empty store
+    std::optional<std::filesystem::path> trace;    // --trace: one JSON line per fired signal
 };
 
 // The running game: the world, the engine services the game's installers
@@ -50,6 +53,7 @@ private:
     platform::Container _project;
     platform::World _world;
     platform::AssetDelivery _delivery;
+    std::unique_ptr<SignalTrace> _trace;
     std::shared_ptr<platform::SceneOperation> _boot;
 };
 

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", play.seed, "Seed the game's random numbers");
     cli.add_flag("--headless", play.headless, "Run without a window at a fixed 60 Hz");
     cli.add_flag("--fresh", play.game.fresh, "Start from an empty preferences store");
+    cli.add_option("--trace", play.game.trace, "Write one JSON line per fired signal to this file");
     CLI::App* validate = cli.add_subcommand("validate", "Check every file of the content pack and report each problem");
     validate->add_option("--content", content, "The content pack folder");
     CLI11_PARSE(cli, argc, argv);

@@ -12,14 +12,56 @@
 #include "game/LoadingManagerInstaller.h"
 #include "game/ProgressionManagerInstaller.h"
 #include "game/SaveManagerInstaller.h"
+#include "game/SignalList.h"
+#include "game/Signals.h"
 #include "game/UIManagerInstaller.h"
 
 #include "platform/content/TypeRegistration.h"
+#include "platform/core/TypeName.h"
 #include "platform/di/Installer.h"
+
+#include <string>
+#include <string_view>
 
 namespace Implementations::Game {
 
 namespace {
+
+// A signal is registered under its own name, without namespaces, so the trace
+// and content name it as the game does.
+template <class... Signals>
+void RegisterSignals(SignalList<Signals...>) {
+    const auto unqualified = [](std::string_view name) {
+        const auto colon = name.rfind("::");
+        return std::string(colon == std::string_view::npos ? name : name.substr(colon + 2));
+    };
+    (platform::RegisterPlainType<Signals>(unqualified(platform::TypeName<Signals>())), ...);
+}
+
+void RegisterSignalCatalogue() {
+    using ShootResult = AimShotSignal::ShootResult;
+    using Praise = PraiseIconsSignal::namePraise;
+    platform::RegisterEnum<ShootResult>(
+        "ShootResult", {{"None", ShootResult::None}, {"Hit", ShootResult::Hit}, {"Kill", ShootResult::Kill}});
+    platform::RegisterEnum<Praise>("namePraise", {{"headShot", Praise::headShot},
+                                                  {"doubleKill", Praise::doubleKill},
+                                                  {"tripleKill", Praise::tripleKill},
+                                                  {"rampage", Praise::rampage},
+                                                  {"firstBlood", Praise::firstBlood},
+                                                  {"hideoutDestroyed", Praise::hideoutDestroyed},
+                                                  {"explosiveKill", Praise::explosiveKill},
+                                                  {"obstructionKill", Praise::obstructionKill},
+                                                  {"missileMasacre", Praise::missileMasacre},
+                                                  {"tankDestroyed", Praise::tankDestroyed},
+                                                  {"helicopterDestroyed", Praise::helicopterDestroyed},
+                                                  {"vehicleDestroyed", Praise::vehicleDestroyed},
+                                                  {"bbmDestroyed", Praise::bbmDestroyed},
+                                                  {"perfectFight", Praise::perfectFight}});
+    RegisterSignals(SaveManagerInstaller::DeclaredSignals{});
+    RegisterSignals(GameManagerInstaller::DeclaredSignals{});
+    RegisterSignals(ProgressionManagerInstaller::DeclaredSignals{});
+    RegisterSignals(EconomicManagerInstaller::DeclaredSignals{});
+}
 
 void RegisterInstallers() {
     using platform::Installer;
@@ -40,6 +82,7 @@ void RegisterInstallers() {
 }  // namespace
 
 void RegisterGameTypes() {
+    RegisterSignalCatalogue();
     RegisterInstallers();
     platform::RegisterComponentType<GameInstaller>("GameInstaller");
     platform::RegisterComponentType<Implementations::Audio::AudioManagerMonoInstaller>("AudioManagerMonoInstaller");

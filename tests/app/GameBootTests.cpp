@@ -1,15 +1,20 @@
 #include "app/GameApp.h"
 #include "app/GameTypeRegistry.h"
+#include "app/SignalTrace.h"
 #include "app/ValidateCommand.h"
 
 #include "game/SaveManager.h"
 #include "game/Signals.h"
+
+#include "platform/core/Clock.h"
+#include "platform/signals/SignalBus.h"
 
 #include "support/ContentFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -63,6 +68,30 @@ TEST_F(GameBoot, TheFirstSceneInstallsTheGameIntoTheProjectContainer) {
     auto& save = game.Project().Resolve<Implementations::Game::SaveManager>();
     save.SaveForceParameter("CurrentLevel", 2);
     EXPECT_EQ(save.GetParameter("CurrentLevel", 0), 2);
+}
+
+TEST_F(GameBoot, TheTraceWritesOneLinePerFiredSignalWithItsFields) {
+    platform::Clock clock;
+    clock.frameCount = 12;
+    clock.time = 0.2;
+    const auto file = data / "trace.jsonl";
+    {
+        app::SignalTrace trace(file, clock);
+        platform::SignalBus bus;
+        bus.SetObserver(&trace);
+        bus.Declare<Implementations::Game::LoadingLevelSignal>();
+        bus.Declare<Implementations::Game::AimShotSignal>();
+        bus.Fire(Implementations::Game::LoadingLevelSignal{true});
+        bus.Fire(Implementations::Game::AimShotSignal{Implementations::Game::AimShotSignal::ShootResult::Kill, {}});
+    }
+    std::ifstream in(file);
+    std::string first;
+    std::string second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(first, R"({"frame":12,"timeMs":200,"signal":"LoadingLevelSignal","fields":{"isCompleted":true}})");
+    EXPECT_EQ(second,
+              R"({"frame":12,"timeMs":200,"signal":"AimShotSignal","fields":{"State":"Kill","Position":[0.0,0.0,0.0]}})");
 }
 
 }  // namespace
