@@ -1,5 +1,9 @@
 #include "app/GameApp.h"
 
+#include "audio/SoundClipLoader.h"
+
+#include "platform/audio/OpenAudioBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DefaultPreferencesPath.h"
@@ -33,13 +37,15 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
     : _store(OpenStore(options)),
       _analytics(PrefsPath(options).parent_path() / "analytics.jsonl"),
       _library(platform::FindContentRoot(options.content, executable)),
-      _delivery(_world, _library, _project) {
+      _delivery(_world, _library, _project),
+      _audio(_world, options.headless ? std::make_unique<platform::SilentAudioBackend>() : platform::OpenAudioBackend()) {
     _project.BindInstance<platform::SignalBus>(_signalBus);
     _project.BindInstance<platform::PreferencesStore>(*_store);
     _project.BindInstance<platform::AnalyticsKit>(_analytics);
     _project.BindInstance<platform::ContentLibrary>(_library);
     _project.BindInstance<platform::AssetDelivery>(_delivery);
     _project.BindInstance<platform::World>(_world);
+    Implementations::Audio::RegisterSoundClipLoader(_delivery);
     if (options.trace) {
         _trace = std::make_unique<SignalTrace>(*options.trace, _world.GetClock());
         _signalBus.SetObserver(_trace.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/AssetDelivery.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/World.h"
 #include "platform/di/Container.h"
@@ -21,13 +22,14 @@ struct GameOptions {
     std::filesystem::path prefs;                   // --prefs; the user's data folder when empty
     bool fresh = false;                            // --fresh: start from an empty store
     std::optional<std::filesystem::path> trace;    // --trace: one JSON line per fired signal
+    bool headless = false;                         // --headless: no window, no sound device
 };
 
 // The running game: the world, the engine services the game's installers
 // build on (signal bus, preferences, analytics, content, asset delivery) in
 // the project container, and the first scene that starts everything else.
-// Members are declared so that the world goes before the services its
-// components may still call while they are torn down. Register the content
+// Members are declared so that the world goes before the services and the
+// asset delivery its components may still call while they are torn down. Register the content
 // types (RegisterAllTypes) before making one.
 class GameApp {
 public:
@@ -50,9 +52,10 @@ private:
     platform::SignalBus _signalBus;
     platform::AnalyticsKit _analytics;
     platform::ContentLibrary _library;
+    platform::AssetDelivery _delivery;
     platform::Container _project;
     platform::World _world;
-    platform::AssetDelivery _delivery;
+    platform::AudioSystem _audio;
     std::unique_ptr<SignalTrace> _trace;
     std::shared_ptr<platform::SceneOperation> _boot;
 };

@@ -1,7 +1,12 @@
 #include "app/GameTypeRegistry.h"
 
+#include "assets/AssetsTypes.h"
+#include "audio/AudioTypes.h"
 #include "game/GameTypes.h"
+#include "progression/ProgressionTypes.h"
+#include "ui/UiScreenTypes.h"
 
+#include "platform/animation/AnimationTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -9,8 +14,13 @@ namespace app {
 
 void RegisterAllTypes() {
     platform::RegisterUiTypes();
+    platform::RegisterAnimationTypes();
     platform::RegisterRenderTypes();
+    RegisterAssetsTypes();
+    Implementations::Audio::RegisterAudioTypes();
     Implementations::Game::RegisterGameTypes();
+    Implementations::Progression::RegisterProgressionTypes();
+    Implementations::UI::RegisterUiScreenTypes();
 }
 
 }  // namespace app

@@ -24,7 +24,6 @@ struct PlayOptions {
     app::GameOptions game;
     std::optional<std::uint64_t> frames;
     std::optional<std::uint64_t> seed;
-    bool headless = false;
 };
 
 std::filesystem::path Executable(const char* argv0) {
@@ -61,7 +60,7 @@ int main(int argc, char** argv) {
     cli.add_option("--prefs", prefs, "Preferences store file (default: the user's data folder)");
     cli.add_option("--frames", play.frames, "Stop after this many frames");
     cli.add_option("--seed", play.seed, "Seed the game's random numbers");
-    cli.add_flag("--headless", play.headless, "Run without a window at a fixed 60 Hz");
+    cli.add_flag("--headless", play.game.headless, "Run without a window or sound device at a fixed 60 Hz");
     cli.add_flag("--fresh", play.game.fresh, "Start from an empty preferences store");
     cli.add_option("--trace", play.game.trace, "Write one JSON line per fired signal to this file");
     CLI::App* validate = cli.add_subcommand("validate", "Check every file of the content pack and report each problem");

@@ -1,5 +1,7 @@
 #include "game/AssetsManagerInstaller.h"
 
+#include "assets/AssetsManager.h"
+
 #include "platform/di/InjectorRegistry.h"
 
 namespace Implementations::Assets {
@@ -13,8 +15,6 @@ namespace {
 
 }  // namespace
 
-void AssetsManagerInstaller::InstallBindings() {
-    // AssetsManager is bound here as a single once the asset service exists.
-}
+void AssetsManagerInstaller::InstallBindings() { GetContainer().BindSingle<AssetsManager>(); }
 
 }  // namespace Implementations::Assets

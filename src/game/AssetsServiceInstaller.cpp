@@ -1,5 +1,12 @@
 #include "game/AssetsServiceInstaller.h"
 
+#include "assets/AddressableInstantiateProvider.h"
+#include "assets/AddressableLoadProvider.h"
+#include "assets/AssetsService.h"
+#include "assets/IAssetsProvider.h"
+#include "assets/IAssetsService.h"
+#include "assets/ObjectInstantiateProvider.h"
+
 #include "platform/di/InjectorRegistry.h"
 
 namespace Implementations::Assets {
@@ -14,9 +21,15 @@ namespace {
 }  // namespace
 
 void AssetsServiceInstaller::InstallBindings() {
-    // AssetsService, AddressableLoadProvider, AddressableInstantiateProvider and
-    // ObjectInstantiateProvider are bound here, each a single and in that order, once
-    // the asset service exists.
+    using Services::Assets::IAssetsProvider;
+    platform::Container& container = GetContainer();
+    // The service's provider table takes the providers in this order: load,
+    // instantiate, clone. Making the service makes all three; the two
+    // addressable providers need the platform's AssetDelivery bound above.
+    container.BindSingle<Services::Assets::AssetsService, Services::Assets::IAssetsService>();
+    container.BindSingle<AddressableLoadProvider, IAssetsProvider>();
+    container.BindSingle<AddressableInstantiateProvider, IAssetsProvider>();
+    container.BindSingle<ObjectInstantiateProvider, IAssetsProvider>();
 }
 
 }  // namespace Implementations::Assets

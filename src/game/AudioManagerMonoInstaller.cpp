@@ -2,6 +2,8 @@
 
 #include "game/AudioManagerInstaller.h"
 
+#include "audio/AudioConfig.h"
+
 #include "platform/di/Container.h"
 #include "platform/di/InjectionError.h"
 #include "platform/di/InjectorRegistry.h"
@@ -16,6 +18,10 @@ namespace {
 
 }  // namespace
 
+// A copy installs nothing until it is injected itself.
+AudioManagerMonoInstaller::AudioManagerMonoInstaller(const AudioManagerMonoInstaller& other)
+    : platform::Component(other), _audioConfig(other._audioConfig) {}
+
 AudioManagerMonoInstaller::~AudioManagerMonoInstaller() = default;
 
 void AudioManagerMonoInstaller::Construct(platform::Container& container) {
@@ -28,7 +34,8 @@ void AudioManagerMonoInstaller::InstallBindings() {
         throw platform::InjectionError(
             "AudioManagerMonoInstaller installed before it was injected; let its scene inject it");
     }
-    AudioManagerInstaller::Bind(*_container);
+    _loadedConfig = AudioManagerInstaller::LoadAudioConfig(*_container, _audioConfig, "AudioManagerMonoInstaller");
+    AudioManagerInstaller::Bind(*_container, _loadedConfig.get());
 }
 
 }  // namespace Implementations::Audio

@@ -1,5 +1,7 @@
 #include "game/EconomicManagerInstaller.h"
 
+#include "progression/EconomicManager.h"
+
 #include "platform/di/InjectorRegistry.h"
 
 namespace Implementations::Game {
@@ -14,7 +16,7 @@ namespace {
 }  // namespace
 
 void EconomicManagerInstaller::InstallBindings() {
-    // EconomicManager is bound here as a single once the money service exists.
+    GetContainer().BindSingle<Implementations::Progression::EconomicManager>();
     DeclareOwnSignals();
 }
 

@@ -5,7 +5,8 @@
 
 namespace Implementations::Game {
 
-// Declares the money signals.
+// Binds the money service EconomicManager as a single, made on first request,
+// and declares the money signals.
 class EconomicManagerInstaller final
     : public SignalOwnerInstaller<SignalList<MoneyCounterSignal, MoneyUICounterSignal>> {
 public:

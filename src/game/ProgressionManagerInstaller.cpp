@@ -1,6 +1,14 @@
 #include "game/ProgressionManagerInstaller.h"
 
+#include "progression/ProgressionConfig.h"
+#include "progression/ProgressionManager.h"
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/Log.h"
 #include "platform/di/InjectorRegistry.h"
+
+#include <memory>
+#include <utility>
 
 namespace Implementations::Game {
 namespace {
@@ -13,9 +21,21 @@ namespace {
 
 }  // namespace
 
+ProgressionManagerInstaller::ProgressionManagerInstaller(platform::AssetReference progressionConfig)
+    : _progressionConfig(std::move(progressionConfig)) {}
+
 void ProgressionManagerInstaller::InstallBindings() {
-    // ProgressionManager (a single) and the authored _progressionConfig (a given
-    // instance) are bound here once the upgrade service exists.
+    using Implementations::Progression::ProgressionConfig;
+    platform::Container& container = GetContainer();
+    container.BindSingle<Implementations::Progression::ProgressionManager>();
+    if (_progressionConfig.Empty()) {
+        platform::LogWarning("ProgressionManagerInstaller has no _progressionConfig: every upgrade step is 0");
+        container.BindInstance(std::make_unique<ProgressionConfig>());
+    } else {
+        const auto authored =
+            container.Resolve<platform::ContentLibrary>().LoadConfig<ProgressionConfig>(_progressionConfig.guid);
+        container.BindInstance(std::make_unique<ProgressionConfig>(*authored));
+    }
     DeclareOwnSignals();
 }
 

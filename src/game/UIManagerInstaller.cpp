@@ -1,6 +1,16 @@
 #include "game/UIManagerInstaller.h"
 
+#include "ui/UIConfig.h"
+#include "ui/UIManager.h"
+
+#include "assets/AssetsManager.h"
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
 #include "platform/di/InjectorRegistry.h"
+
+#include <utility>
 
 namespace Implementations::UI {
 namespace {
@@ -13,9 +23,23 @@ namespace {
 
 }  // namespace
 
+UIManagerInstaller::UIManagerInstaller(std::shared_ptr<UIConfig> uiConfig) : _config(std::move(uiConfig)) {}
+
+UIManagerInstaller::~UIManagerInstaller() = default;
+
 void UIManagerInstaller::InstallBindings() {
-    // UIManager (a single) and the authored _uiConfig screen table (a given
-    // instance) are bound here once the screen manager exists.
+    platform::Container& container = GetContainer();
+    if (_config == nullptr && !_uiConfig.Empty()) {
+        // The library keeps the asset for its whole life; this holds it too.
+        _config = container.Resolve<platform::ContentLibrary>().LoadConfig<UIConfig>(_uiConfig.guid);
+    }
+    container.BindSingle<UIManager>();
+    if (_config == nullptr) {
+        platform::LogWarning("UIManagerInstaller has no _uiConfig: UIManager cannot be made until a UIConfig is "
+                             "bound; author the GUID of the UIConfig asset");
+        return;
+    }
+    container.BindInstance<UIConfig>(*_config);
 }
 
 }  // namespace Implementations::UI

@@ -55,6 +55,7 @@ TEST_F(GameBoot, TheFirstSceneInstallsTheGameIntoTheProjectContainer) {
     options.content = ContentPack;
     options.prefs = data / "prefs.sqlite3";
     options.fresh = true;
+    options.headless = true;
     app::GameApp game(options, ContentPack);
     game.Boot();
     auto& bus = game.Project().Resolve<platform::SignalBus>();

@@ -1,5 +1,7 @@
 #include "platform/animation/Animation.h"
 
+#include "platform/animation/AnimationCodecs.h"
+#include "platform/content/ContainerCodecs.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -10,7 +12,26 @@
 
 namespace platform {
 
+void Animation::Describe(TypeSchema<Animation>& schema) {
+    schema.Field("_clips", &Animation::_clips)
+        .Field("_defaultClip", &Animation::_defaultClip)
+        .Field("_playAutomatically", &Animation::_playAutomatically);
+}
+
+void Animation::AdoptAuthoredClips() {
+    if (_clips.empty()) {
+        return;
+    }
+    // Swapped out first: AddClip looks clips up, which would adopt again.
+    std::vector<std::shared_ptr<const AnimationClip>> authored;
+    authored.swap(_clips);
+    for (std::shared_ptr<const AnimationClip>& clip : authored) {
+        AddClip(std::move(clip));
+    }
+}
+
 void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
+    AdoptAuthoredClips();
     if (!clip) {
         return;
     }
@@ -28,11 +49,22 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
 }
 
 const AnimationClip* Animation::GetClip(std::string_view name) const {
-    const State* state = Find(name);
-    return state != nullptr ? state->clip.get() : nullptr;
+    if (const State* state = Find(name)) {
+        return state->clip.get();
+    }
+    // Authored clips not yet adopted are found too; a later one of the same
+    // name replaces an earlier one when they are added.
+    const AnimationClip* found = nullptr;
+    for (const auto& clip : _clips) {
+        if (clip && clip->Name() == name) {
+            found = clip.get();
+        }
+    }
+    return found;
 }
 
 Animation::State* Animation::Find(std::string_view name) {
+    AdoptAuthoredClips();
     return const_cast<State*>(std::as_const(*this).Find(name));
 }
 
@@ -50,7 +82,10 @@ Animation::State* Animation::Require(std::string_view name) {
     return state;
 }
 
-bool Animation::Play() { return Play(_defaultClip); }
+bool Animation::Play() {
+    AdoptAuthoredClips();
+    return Play(_defaultClip);
+}
 
 bool Animation::Play(std::string_view name) {
     State* state = Require(name);
@@ -91,6 +126,7 @@ bool Animation::CrossFade(std::string_view name, float fadeLength) {
 }
 
 void Animation::Stop() {
+    AdoptAuthoredClips();
     for (State& state : _states) {
         state.playing = false;
     }
@@ -150,6 +186,7 @@ void Animation::StepWeight(State& state, float seconds) {
 }
 
 void Animation::Start() {
+    AdoptAuthoredClips();
     if (_playAutomatically && !_defaultClip.empty() && !IsPlaying()) {
         Play();
     }

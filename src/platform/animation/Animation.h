@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipPlayback.h"
+#include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 
 #include <memory>
@@ -17,9 +18,13 @@ namespace platform {
 // the ones before left them, so a clip at full weight started last wins.
 // A clip that does not loop stops at its end, after posing its last frame
 // and sending its last events. Runs in Update with scaled time; with play
-// automatically set it starts the default clip when it starts.
+// automatically set it starts the default clip when it starts. Content
+// authors its clips (`_clips`), `_defaultClip` and `_playAutomatically`; the
+// authored clips join the player at its first use.
 class Animation final : public Component {
 public:
+    static void Describe(TypeSchema<Animation>& schema);
+
     // Adds a clip under its own name, replacing one of that name. The first
     // clip added becomes the default clip.
     void AddClip(std::shared_ptr<const AnimationClip> clip);
@@ -73,12 +78,15 @@ private:
     State* Find(std::string_view name);
     const State* Find(std::string_view name) const;
     State* Require(std::string_view name);
+    // Moves the authored clips into the player; they are added in authored order.
+    void AdoptAuthoredClips();
     void StartState(State& state, float weight);
     static void FadeTo(State& state, float target, float fadeLength);
     static void StepWeight(State& state, float seconds);
     void StepStates(float seconds);
 
     std::vector<State> _states;
+    std::vector<std::shared_ptr<const AnimationClip>> _clips;  // authored, not yet added
     std::string _defaultClip;
     bool _playAutomatically = true;
     unsigned long _starts = 0;

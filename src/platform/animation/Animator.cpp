@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 
+#include "platform/animation/AnimationCodecs.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -45,9 +46,14 @@ bool Test(const AnimatorCondition& condition, const AnimatorParameter& value) {
 
 }  // namespace
 
+void Animator::Describe(TypeSchema<Animator>& schema) {
+    schema.Field("_controller", &Animator::_controller).Field("_speed", &Animator::_speed);
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
     _values = _controller ? _controller->Parameters() : std::vector<AnimatorParameter>{};
+    _valuesOf = _controller.get();
     _state = -1;
     _playback = {};
     if (_controller && IsActiveAndEnabled()) {
@@ -55,12 +61,25 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
 }
 
+void Animator::AdoptController() {
+    if (_valuesOf != _controller.get()) {
+        _values = _controller ? _controller->Parameters() : std::vector<AnimatorParameter>{};
+        _valuesOf = _controller.get();
+    }
+}
+
+const std::vector<AnimatorParameter>& Animator::Values() const {
+    // Before its first use an authored animator reads its controller's starting values.
+    return _valuesOf == _controller.get() || !_controller ? _values : _controller->Parameters();
+}
+
 AnimatorParameter* Animator::Find(std::string_view name, AnimatorParameterType type) {
+    AdoptController();
     return const_cast<AnimatorParameter*>(std::as_const(*this).Find(name, type));
 }
 
 const AnimatorParameter* Animator::Find(std::string_view name, AnimatorParameterType type) const {
-    for (const AnimatorParameter& value : _values) {
+    for (const AnimatorParameter& value : Values()) {
         if (value.name == name) {
             if (value.type == type) {
                 return &value;
@@ -126,6 +145,7 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
+    AdoptController();
     const int state = _controller ? _controller->FindState(stateName) : -1;
     if (state < 0) {
         LogWarning("Animator on '{}': no state '{}' to play", HasGameObject() ? GetGameObject().Name() : "",
@@ -143,6 +163,7 @@ std::string_view Animator::CurrentStateName() const {
 }
 
 void Animator::OnEnable() {
+    AdoptController();
     if (_controller) {
         Enter(_controller->DefaultState());
     }
@@ -151,6 +172,7 @@ void Animator::OnEnable() {
 void Animator::Update() { Advance(Time::DeltaTime()); }
 
 void Animator::Advance(float seconds) {
+    AdoptController();
     if (!_controller || _state < 0 || !HasGameObject()) {
         return;
     }

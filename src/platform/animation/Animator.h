@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ClipPlayback.h"
+#include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 
 #include <memory>
@@ -19,9 +20,12 @@ namespace platform {
 // over. Entering a state starts its clip from the beginning. The animator
 // enters the default state when it is enabled; parameter values survive.
 // A parameter the controller lacks, or of another type, is logged and
-// ignored. Disabling the animator freezes it where it is.
+// ignored. Disabling the animator freezes it where it is. Content authors
+// its `_controller` (see AuthoredController) and `_speed`.
 class Animator final : public Component {
 public:
+    static void Describe(TypeSchema<Animator>& schema);
+
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return _controller.get(); }
 
@@ -56,6 +60,9 @@ public:
     void Update() override;
 
 private:
+    // Takes the parameter values of a controller that content set directly.
+    void AdoptController();
+    const std::vector<AnimatorParameter>& Values() const;
     AnimatorParameter* Find(std::string_view name, AnimatorParameterType type);
     const AnimatorParameter* Find(std::string_view name, AnimatorParameterType type) const;
     void TakeTransition();
@@ -64,6 +71,7 @@ private:
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<AnimatorParameter> _values;
+    const AnimatorController* _valuesOf = nullptr;  // the controller _values were taken from
     int _state = -1;
     ClipPlayback _playback;
     float _speed = 1.0f;

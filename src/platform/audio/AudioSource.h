@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 
 #include <cstdint>
@@ -25,6 +26,17 @@ public:
     // Copies the authored settings; the copy starts stopped at time 0.
     AudioSource(const AudioSource& other);
     ~AudioSource() override;
+
+    // The settings a template authors (the clip comes from whoever plays it).
+    // Authored values are taken as written, without the setters' clamping.
+    static void Describe(TypeSchema<AudioSource>& schema) {
+        schema.Field("_volume", &AudioSource::_volume)
+            .Field("_minDistance", &AudioSource::_minDistance)
+            .Field("_maxDistance", &AudioSource::_maxDistance)
+            .Field("_loop", &AudioSource::_loop)
+            .Field("_mute", &AudioSource::_mute)
+            .Field("_spatialBlend", &AudioSource::_spatialBlend);
+    }
 
     const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
     // A new clip stops the source and rewinds it.

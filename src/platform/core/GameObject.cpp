@@ -169,38 +169,51 @@ void GameObject::MarkDestroyedRecursive() {
 
 bool GameObject::ShouldBeAwake() const { return _spawned && IsAlive() && ActiveInHierarchy(); }
 
-void GameObject::Refresh(Component& component) {
+void GameObject::Refresh(Component& component) { Refresh(component, ShouldBeAwake()); }
+
+bool GameObject::Refresh(Component& component, bool awake) {
     if (!_spawned) {
-        return;
+        return false;
     }
-    if (!component._awoken && ShouldBeAwake()) {
+    bool hookRan = false;
+    if (!component._awoken && awake) {
         component._awoken = true;
         CallHook(component, &Component::Awake, "Awake");
+        awake = ShouldBeAwake();  // Awake may switch its own object off
+        hookRan = true;
     }
-    const bool wanted = ShouldBeAwake() && component._enabled && component.IsAlive();
+    const bool wanted = awake && component._enabled && component.IsAlive();
     if (wanted && !component._enableDelivered) {
         component._enableDelivered = true;
         CallHook(component, &Component::OnEnable, "OnEnable");
         if (!component._started) {
             _scene->GetWorld().QueueStart(component);
         }
+        hookRan = true;
     } else if (!wanted && component._enableDelivered) {
         component._enableDelivered = false;
         CallHook(component, &Component::OnDisable, "OnDisable");
+        hookRan = true;
     }
+    return hookRan;
 }
 
-void GameObject::RefreshComponents() {
-    // Index loop: a hook may add components to this object.
+void GameObject::RefreshTree() { RefreshSubtree(_parent == nullptr || _parent->ActiveInHierarchy()); }
+
+void GameObject::RefreshSubtree(bool parentActive) {
+    // The hierarchy's state is worked out once per object on the way down and
+    // only looked up again after a hook ran, since a hook may switch objects
+    // on or off. Index loops: a hook may add components or children.
+    bool active = parentActive && _activeSelf;
+    bool awake = _spawned && IsAlive() && active;
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        Refresh(*_components[i]);
+        if (Refresh(*_components[i], awake)) {
+            active = ActiveInHierarchy();
+            awake = ShouldBeAwake();
+        }
     }
-}
-
-void GameObject::RefreshTree() {
-    RefreshComponents();
     for (std::size_t i = 0; i < _children.size(); ++i) {
-        _children[i]->RefreshTree();
+        _children[i]->RefreshSubtree(active);
     }
 }
 

@@ -94,9 +94,12 @@ private:
     void MarkDestroyedRecursive();
     // Delivers Awake/OnEnable/OnDisable so each component matches what its
     // object's state now asks for.
-    void RefreshComponents();
     void RefreshTree();
+    void RefreshSubtree(bool parentActive);
     void Refresh(Component& component);
+    // Refresh with the object's awake state already known; returns whether a
+    // hook ran (which may have changed that state).
+    bool Refresh(Component& component, bool awake);
     bool ShouldBeAwake() const;
     void StructureChanged();
 

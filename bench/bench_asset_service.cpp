@@ -1,0 +1,205 @@
+// What pooling saves: a pool hit and release of a 20-object effect template
+// through the asset service, against a fresh instantiate and release of the
+// same template through it (their times' ratio is the saving), and the
+// switching on and off that every pool round trip pays the engine for. Each
+// reports heap allocations per round trip; a pool round trip allocates none.
+#include "assets/AddressableInstantiateContract.h"
+#include "assets/AssetReleasedEvent.h"
+#include "assets/AssetsManager.h"
+#include "assets/AssetsTypes.h"
+#include "assets/ContractRegistration.h"
+#include "assets/IAssetInstance.h"
+#include "game/AssetsManagerInstaller.h"
+#include "game/AssetsServiceInstaller.h"
+#include "platform/assets/AssetDelivery.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/content/TypeRegistration.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+#include "platform/di/Container.h"
+#include "platform/tasks/Task.h"
+#include "support/AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace {
+
+using Implementations::Assets::AddressableInstantiateContract;
+using Implementations::Assets::AssetsManager;
+
+// The poolable root of the effect: hands itself back when told to.
+class Burst : public platform::Component, public Services::Assets::IAssetInstance {
+public:
+    static void Describe(platform::TypeSchema<Burst>&) {}
+    const std::string& AssetGUID() const override { return _guid; }
+    void SetAssetGUID(std::string guid) override { _guid = std::move(guid); }
+    platform::GameObject& AssetObject() const override { return GetGameObject(); }
+    Services::Assets::AssetReleasedEvent& OnReleased() override { return _onReleased; }
+    void Release() { _onReleased.Raise(*this); }
+
+private:
+    std::string _guid;
+    Services::Assets::AssetReleasedEvent _onReleased;
+};
+
+class Spark : public platform::Component {
+public:
+    static void Describe(platform::TypeSchema<Spark>& schema) { schema.Field("_size", &Spark::_size); }
+
+private:
+    float _size = 1;
+};
+
+// The root, four emitters of four sparks each, and three loose sparks: 20 objects.
+std::string EffectTemplate() {
+    std::string children;
+    for (int emitter = 0; emitter < 4; ++emitter) {
+        std::string sparks;
+        for (int spark = 0; spark < 4; ++spark) {
+            sparks += std::string(spark ? ", " : "") + R"({"components": [{"type": "Spark", "_size": 0.5}]})";
+        }
+        children += R"({"position": [0, 1, 0], "children": [)" + sparks + "]}, ";
+    }
+    children += R"({}, {}, {"components": [{"type": "Spark"}]})";
+    return R"({"root": {"id": "burst", "components": [{"type": "Burst"}], "children": [)" + children + "]}}";
+}
+
+platform::Task Keep(Services::Assets::AssetTask<Burst> request, platform::Handle<Burst>& into) {
+    into = co_await request;
+}
+
+// A world with the asset service installed over a content folder holding the effect.
+class Rig {
+public:
+    Rig() : _root(MakeFolder()), _scene(_world.CreateScene("Bench")) {
+        RegisterAssetsTypes();
+        platform::RegisterComponentType<Burst>("Burst");
+        platform::RegisterComponentType<Spark>("Spark");
+        Implementations::Assets::RegisterInstantiateContracts<Burst>("Burst");
+        std::ofstream(_root / "burst.json") << EffectTemplate();
+        std::ofstream(_root / "catalog.json")
+            << R"({"assets": {"burst": {"kind": "template", "file": "burst.json"}}})";
+        _library = std::make_unique<platform::ContentLibrary>(_root);
+        _delivery = std::make_unique<platform::AssetDelivery>(_world, *_library, _container);
+        _container.BindInstance(*_delivery);
+        Implementations::Assets::AssetsServiceInstaller services;
+        Implementations::Assets::AssetsManagerInstaller managers;
+        _container.Inject(services);
+        services.InstallBindings();
+        _container.Inject(managers);
+        managers.InstallBindings();
+        _parent = &_scene.SpawnObject("effects");
+    }
+    // The container (and the providers in it) goes first, the world last.
+    ~Rig() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+
+    AssetsManager& Manager() { return _container.Resolve<AssetsManager>(); }
+    platform::Handle<platform::Transform> Parent() { return _parent->GetTransform(); }
+    void Tick() { _world.Tick(1.0f / 60.0f); }
+
+    // Makes one instance, lets its components start and pools it, as a
+    // game's first shot would.
+    void FillPool(AddressableInstantiateContract<Burst>& contract) {
+        platform::Handle<Burst> burst;
+        Keep(Manager().GetAsset<Burst>(contract), burst).Forget();
+        for (int frame = 0; frame < 3; ++frame) {
+            Tick();
+        }
+        if (!burst.alive()) {
+            throw std::logic_error("the effect template did not instantiate");
+        }
+        burst->Release();
+    }
+
+private:
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ironroute-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a temporary folder from " + pattern);
+        }
+        return pattern;
+    }
+
+    std::filesystem::path _root;
+    platform::World _world;
+    platform::Scene& _scene;
+    std::unique_ptr<platform::ContentLibrary> _library;
+    std::unique_ptr<platform::AssetDelivery> _delivery;
+    platform::Container _container;
+    platform::GameObject* _parent = nullptr;
+};
+
+void Report(benchmark::State& state, std::uint64_t allocationsBefore) {
+    state.counters["allocs/roundtrip"] =
+        benchmark::Counter(static_cast<double>(bench_support::AllocationCount() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
+}
+
+// Request (answered from the pool within the call) and release (back to the pool).
+void PoolHitAndRelease(benchmark::State& state) {
+    Rig rig;
+    AddressableInstantiateContract<Burst> contract(platform::AssetReference{"burst"}, rig.Parent());
+    AssetsManager& manager = rig.Manager();
+    rig.FillPool(contract);
+    const std::uint64_t before = bench_support::AllocationCount();
+    for (auto _ : state) {
+        auto hit = manager.GetAsset<Burst>(contract);
+        Burst* burst = hit.Ready();
+        benchmark::DoNotOptimize(burst);
+        burst->Release();
+    }
+    Report(state, before);
+}
+BENCHMARK(PoolHitAndRelease);
+
+// The part of a pool round trip no pool can avoid: switching the 20 objects
+// on and off again, which the engine does component by component.
+void ActivationAlone(benchmark::State& state) {
+    Rig rig;
+    AddressableInstantiateContract<Burst> contract(platform::AssetReference{"burst"}, rig.Parent());
+    rig.FillPool(contract);
+    auto hit = rig.Manager().GetAsset<Burst>(contract);
+    platform::GameObject& object = hit.Ready()->GetGameObject();
+    const std::uint64_t before = bench_support::AllocationCount();
+    for (auto _ : state) {
+        object.SetActive(false);
+        object.SetActive(true);
+    }
+    Report(state, before);
+}
+BENCHMARK(ActivationAlone);
+
+// Instantiate (done on the next frame), then give it back: destroyed at the end of the frame.
+void FreshInstantiateAndRelease(benchmark::State& state) {
+    Rig rig;
+    AddressableInstantiateContract<platform::GameObject> contract(platform::AssetReference{"burst"}, rig.Parent());
+    AssetsManager& manager = rig.Manager();
+    const std::uint64_t before = bench_support::AllocationCount();
+    for (auto _ : state) {
+        auto fresh = manager.GetAsset<platform::GameObject>(contract);
+        while (!fresh.IsDone()) {
+            rig.Tick();
+        }
+        manager.RevokeAsset(contract);
+        rig.Tick();
+    }
+    Report(state, before);
+}
+BENCHMARK(FreshInstantiateAndRelease);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "assets/ContractState.h"
+#include "assets/IAssetInstance.h"
+
+#include "platform/core/Handle.h"
+#include "platform/core/Object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+class GameObject;
+}  // namespace platform
+
+namespace Implementations::Assets {
+
+// The pooling both instantiate providers share: per asset key, the idle
+// instances in the order they came back, and the revokes that wait for
+// instances still in use. A key is open (instances that come back are
+// deactivated and pooled) or draining (a revoke waits: instances that come
+// back are given up and charged to the first waiting contract). Contracts are
+// known by their ContractState, which the pool holds while they wait, so it
+// never refers to a contract whose holder is gone. Idle instances are held by
+// handle: one whose object died while idle (its scene went away) is dropped
+// when it comes up, never handed out.
+class InstancePool {
+public:
+    // Gives an instance's object up for good (the asset delivery's release,
+    // or a destroy).
+    using GiveUp = std::function<void(platform::GameObject&)>;
+
+    // `listener` is the id the owning provider subscribes to OnReleased with.
+    InstancePool(const void* listener, GiveUp giveUp);
+
+    // An idle instance taken out of the pool.
+    struct Taken {
+        Services::Assets::IAssetInstance* instance = nullptr;  // null when the pool had none
+        platform::Object* object = nullptr;                     // the same instance as an engine object
+    };
+
+    bool IsDraining(const std::string& key) const {
+        return !_assetsContractsReleaseQueue.empty() &&
+               _assetsContractsReleaseQueue.find(key) != _assetsContractsReleaseQueue.end();
+    }
+    std::size_t IdleCount(const std::string& key) const;
+
+    // Makes the key's pool entry (empty) when it has none, then takes the
+    // oldest idle instance whose component still lives out of its list
+    // (dropping dead ones on the way).
+    Taken OpenAndTakeIdle(const std::string& key);
+
+    // The owner's OnReleased handler: ignores a key without a pool entry;
+    // while the key drains, charges the first waiting contract and gives the
+    // instance up (it stays subscribed, as it never comes back); otherwise,
+    // unless the instance already stands idle, unsubscribes the owner,
+    // deactivates the object and appends the instance to the pool. An instance
+    // whose object is already dying is unsubscribed but not pooled.
+    void OnReleased(Services::Assets::IAssetInstance& instance);
+
+    // A poolable contract's revoke: gives up to its count of idle instances
+    // of the key (whichever contract made them), each charged to it, and
+    // queues the contract when its count is still above 0.
+    void Revoke(const std::string& key, const std::shared_ptr<ContractState>& state);
+
+private:
+    struct Idle {
+        platform::Handle<platform::Object> handle;  // the instance's component
+        Services::Assets::IAssetInstance* instance;  // valid while handle lives
+    };
+
+    static platform::Object& ObjectOf(Services::Assets::IAssetInstance& instance);
+    void ChargeDraining(const std::string& key, Services::Assets::IAssetInstance& instance);
+
+    const void* _listener;
+    GiveUp _giveUp;
+    std::unordered_map<std::string, std::vector<Idle>> _assetsInstances;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<ContractState>>> _assetsContractsReleaseQueue;
+};
+
+}  // namespace Implementations::Assets

@@ -1,0 +1,71 @@
+#include "progression/EconomicManager.h"
+
+namespace Implementations::Progression {
+
+namespace {
+
+constexpr int RewardPerLevel = 25;
+constexpr int RewardBase = 95;
+
+}  // namespace
+
+void EconomicManager::Construct(Game::SaveManager& saveManager, platform::SignalBus& signslBus,
+                                ProgressionManager& /*progressionManager*/) {
+    _saveManager = &saveManager;
+    _signslBus = &signslBus;
+    Initialize();
+}
+
+void EconomicManager::Initialize() {
+    if (_initialized) {
+        return;
+    }
+    _initialized = true;
+    _signslBus->Subscribe<Game::MoneyCounterSignal>(*this, &EconomicManager::ChangeMoney);
+    _signslBus->Subscribe<Game::GameplayResultSignal>(*this, &EconomicManager::SaveMoney);
+    _signslBus->Subscribe<Game::LoadingLevelSignal>(*this, &EconomicManager::ResetPullMoney);
+}
+
+void EconomicManager::GetSavedMoney() { _moneyCount = _saveManager->GetParameter(MoneyCount, _moneyCount); }
+
+void EconomicManager::ChangeMoney(Game::MoneyCounterSignal signal) {
+    const int change = signal.changeMoney;
+    GetSavedMoney();
+    _moneyPullCount += change;
+    _signslBus->Fire(Game::MoneyUICounterSignal{_moneyCount + _moneyPullCount});
+    if (change > 0) {
+        return;
+    }
+    // Spending happens on the upgrade screen, after loading emptied the pull,
+    // so the pull holds only this change and banking it empties it again.
+    _moneyCount += change;
+    _moneyPullCount = 0;
+    _saveManager->SaveForceParameter(MoneyCount, _moneyCount);
+}
+
+void EconomicManager::SaveMoney(Game::GameplayResultSignal signal) {
+    // A level can report its end more than once (an end point and an enemy's
+    // animation event); only the first report pays.
+    if (_resultBanked) {
+        return;
+    }
+    _resultBanked = true;
+    GetSavedMoney();
+    int earned = _moneyPullCount + RewardPerLevel * _levelCounter + RewardBase;
+    if (signal.isCompleted) {
+        earned += RewardPerLevel * _levelCounter;
+    }
+    _moneyCount += earned;
+    _signslBus->Fire(Game::MoneyUICounterSignal{_moneyCount});
+    _saveManager->SaveForceParameter(MoneyCount, _moneyCount);
+    _saveManager->SaveForceParameter(MoneyPull, earned);
+}
+
+void EconomicManager::ResetPullMoney(Game::LoadingLevelSignal /*signal*/) {
+    _levelCounter = _saveManager->GetParameter(CounterLevelKey, _levelCounter);
+    _saveManager->SaveForceParameter(MoneyPull, 0);
+    _moneyPullCount = _saveManager->GetParameter(MoneyPull, 0);
+    _resultBanked = false;
+}
+
+}  // namespace Implementations::Progression
