@@ -38,13 +38,18 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
       _analytics(PrefsPath(options).parent_path() / "analytics.jsonl"),
       _library(platform::FindContentRoot(options.content, executable)),
       _delivery(_world, _library, _project),
-      _audio(_world, options.headless ? std::make_unique<platform::SilentAudioBackend>() : platform::OpenAudioBackend()) {
+      _audio(_world, options.headless ? std::make_unique<platform::SilentAudioBackend>() : platform::OpenAudioBackend()),
+      _events(_world) {
     _project.BindInstance<platform::SignalBus>(_signalBus);
     _project.BindInstance<platform::PreferencesStore>(*_store);
     _project.BindInstance<platform::AnalyticsKit>(_analytics);
     _project.BindInstance<platform::ContentLibrary>(_library);
     _project.BindInstance<platform::AssetDelivery>(_delivery);
     _project.BindInstance<platform::World>(_world);
+    _project.BindInstance<platform::EventSystem>(_events);
+    if (options.input) {
+        _input = std::make_unique<platform::ScriptedInput>(_world, _events, platform::InputScript::Load(*options.input));
+    }
     Implementations::Audio::RegisterSoundClipLoader(_delivery);
     if (options.trace) {
         _trace = std::make_unique<SignalTrace>(*options.trace, _world.GetClock());

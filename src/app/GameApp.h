@@ -8,6 +8,8 @@
 #include "platform/kits/analytics/AnalyticsKit.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScriptedInput.h"
 
 #include "app/SignalTrace.h"
 
@@ -23,6 +25,7 @@ struct GameOptions {
     bool fresh = false;                            // --fresh: start from an empty store
     std::optional<std::filesystem::path> trace;    // --trace: one JSON line per fired signal
     bool headless = false;                         // --headless: no window, no sound device
+    std::optional<std::filesystem::path> input;    // --input: scripted pointer actions
 };
 
 // The running game: the world, the engine services the game's installers
@@ -39,6 +42,7 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
     platform::World& World() { return _world; }
+    platform::EventSystem& Events() { return _events; }
     platform::Container& Project() { return _project; }
     // Starts loading the catalogue's first scene; its composition root
     // installs the game's services in the project container.
@@ -56,6 +60,8 @@ private:
     platform::Container _project;
     platform::World _world;
     platform::AudioSystem _audio;
+    platform::EventSystem _events;
+    std::unique_ptr<platform::ScriptedInput> _input;
     std::unique_ptr<SignalTrace> _trace;
     std::shared_ptr<platform::SceneOperation> _boot;
 };

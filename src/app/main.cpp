@@ -1,12 +1,17 @@
 #include "app/GameApp.h"
 #include "app/GameTypeRegistry.h"
 #include "app/HeadlessRunner.h"
+#include "app/PrefsCommand.h"
 #include "app/ValidateCommand.h"
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/prefs/DefaultPreferencesPath.h"
+#include "platform/signals/SignalBus.h"
+
+#include "game/Signals.h"
 #include "platform/prefs/PreferencesError.h"
 
 #include <CLI/CLI.hpp>
@@ -24,6 +29,33 @@ struct PlayOptions {
     app::GameOptions game;
     std::optional<std::uint64_t> frames;
     std::optional<std::uint64_t> seed;
+    std::optional<int> untilLevelResult;
+};
+
+// Counts level results for --until-level-result. It subscribes once the game
+// has declared the signal, which its installers do while the first scene loads.
+class LevelResults {
+public:
+    explicit LevelResults(platform::SignalBus& bus) : _bus(bus) {}
+    ~LevelResults() {
+        if (_subscribed) {
+            _bus.Unsubscribe<Implementations::Game::GameplayResultSignal>(*this, &LevelResults::OnResult);
+        }
+    }
+    int Count() {
+        if (!_subscribed && _bus.IsDeclared<Implementations::Game::GameplayResultSignal>()) {
+            _bus.Subscribe<Implementations::Game::GameplayResultSignal>(*this, &LevelResults::OnResult);
+            _subscribed = true;
+        }
+        return _count;
+    }
+
+private:
+    void OnResult(Implementations::Game::GameplayResultSignal) { ++_count; }
+
+    platform::SignalBus& _bus;
+    bool _subscribed = false;
+    int _count = 0;
 };
 
 std::filesystem::path Executable(const char* argv0) {
@@ -40,7 +72,10 @@ int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     game.Boot();
     // There is no window frontend yet: every run is headless.
     app::HeadlessRunner runner(game.World());
-    const std::uint64_t frames = runner.Run(options.frames, [&game] { return game.BootFailed(); });
+    LevelResults results(game.Project().Resolve<platform::SignalBus>());
+    const std::uint64_t frames = runner.Run(options.frames, [&] {
+        return game.BootFailed() || (options.untilLevelResult && results.Count() >= *options.untilLevelResult);
+    });
     if (game.BootFailed()) {
         return 1;
     }
@@ -63,13 +98,22 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", play.game.headless, "Run without a window or sound device at a fixed 60 Hz");
     cli.add_flag("--fresh", play.game.fresh, "Start from an empty preferences store");
     cli.add_option("--trace", play.game.trace, "Write one JSON line per fired signal to this file");
+    cli.add_option("--input", play.game.input, "Play scripted pointer actions from this JSON file");
+    cli.add_option("--until-level-result", play.untilLevelResult, "Stop after this many level results")
+        ->check(CLI::PositiveNumber);
     CLI::App* validate = cli.add_subcommand("validate", "Check every file of the content pack and report each problem");
     validate->add_option("--content", content, "The content pack folder");
+    CLI::App* prefsCommand = cli.add_subcommand("prefs", "Print the preferences store as one JSON object");
+    prefsCommand->add_option("--prefs", prefs, "Preferences store file");
     CLI11_PARSE(cli, argc, argv);
 
     const std::filesystem::path executable = Executable(argv[0]);
     try {
         app::RegisterAllTypes();
+        if (*prefsCommand) {
+            return app::PrintPreferences(
+                prefs.empty() ? platform::DefaultPreferencesPath() : std::filesystem::path(prefs), std::cout);
+        }
         if (*validate) {
             return app::RunValidate(platform::FindContentRoot(content, executable), std::cout, std::cerr);
         }

@@ -1,0 +1,48 @@
+#include "app/GameApp.h"
+#include "app/GameTypeRegistry.h"
+#include "app/PrefsCommand.h"
+
+#include "platform/prefs/SqlitePreferencesStore.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+TEST(AppCommands, PrefsPrintsTheStoreAsOneJsonObject) {
+    testing_support::TempFolder folder;
+    {
+        auto store = platform::SqlitePreferencesStore::Open(folder / "prefs.sqlite3");
+        store->Set("LevelCount", "3");
+        store->Set("CurrentLevel", "1");
+        store->Set("quote\"key", "a \"b\"");
+        store->Flush();
+    }
+    std::ostringstream out;
+    EXPECT_EQ(app::PrintPreferences(folder / "prefs.sqlite3", out), 0);
+    EXPECT_EQ(out.str(), "{\n  \"CurrentLevel\": \"1\",\n  \"LevelCount\": \"3\",\n  \"quote\\\"key\": \"a \\\"b\\\"\"\n}\n");
+}
+
+TEST(AppCommands, ABadInputScriptStopsTheGameBeforeItStarts) {
+    app::RegisterAllTypes();
+    testing_support::TempFolder folder;
+    std::ofstream(folder / "input.json") << R"({"actions": [{"atMs": 10, "move": [1]}]})";
+    app::GameOptions options;
+    options.content = IRONROUTE_SOURCE_CONTENT_DIR;
+    options.prefs = folder / "prefs.sqlite3";
+    options.headless = true;
+    options.input = folder / "input.json";
+    try {
+        app::GameApp game(options, IRONROUTE_SOURCE_CONTENT_DIR);
+        FAIL() << "the game started with a broken input script";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("/actions/0/move"), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
