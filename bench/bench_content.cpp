@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "support/AllocationCounter.h"
+#include "support/ContentFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -66,32 +67,6 @@ void RegisterBenchTypes() {
     RegisterComponentType<Link>("Link");
 }
 
-// A fresh folder under the system temp folder, removed when the run ends.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ironroute-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder from " + pattern);
-        }
-        _path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    void Write(const std::string& file, const nlohmann::json& json) const {
-        std::filesystem::create_directories((_path / file).parent_path());
-        std::ofstream(_path / file) << json.dump(1);
-    }
-
-private:
-    std::filesystem::path _path;
-};
 
 nlohmann::json Object(const std::string& id, const std::string& linkTo) {
     return {{"id", id},
@@ -122,16 +97,18 @@ public:
         for (int group = 0; group < 100; ++group) {
             objects.push_back(Group(std::string("g").append(std::to_string(group)), 10));
         }
-        _folder.Write("scenes/level.json", {{"objects", objects}});
-        _folder.Write("templates/squad.json", {{"root", Group("squad", 20)}});
-        _folder.Write("catalog.json", {{"assets",
+        Write("scenes/level.json", {{"objects", objects}});
+        Write("templates/squad.json", {{"root", Group("squad", 20)}});
+        Write("catalog.json", {{"assets",
                                         {{"level", {{"kind", "scene"}, {"file", "scenes/level.json"}}},
                                          {"squad", {{"kind", "template"}, {"file", "templates/squad.json"}}}}}});
     }
-    const std::filesystem::path& Root() const { return _folder.Path(); }
+    const std::filesystem::path& Root() const { return _folder.Root(); }
 
 private:
-    TempFolder _folder;
+    void Write(const std::string& file, const nlohmann::json& json) const { _folder.Write(file, json.dump(1)); }
+
+    testing_support::ContentFolder _folder;
 };
 
 const BenchContent& Content() {

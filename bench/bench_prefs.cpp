@@ -2,6 +2,7 @@
 // since each Set is flushed at once. The figure is dominated by the disk's sync.
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "support/AllocationCounter.h"
+#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,29 +15,7 @@
 
 namespace {
 
-// A fresh folder under the system temp folder, removed when the run ends.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ironroute-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder from " + pattern);
-        }
-        _path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using testing_support::TempFolder;
 
 void BM_SqliteSetAndFlush(benchmark::State& state) {
     const TempFolder folder;

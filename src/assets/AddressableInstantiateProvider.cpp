@@ -17,14 +17,6 @@ using Services::Assets::ProgressCallback;
 using Services::Assets::ProvidedAsset;
 using Services::Assets::ProvidedAssetTask;
 
-namespace {
-
-platform::GameObject* ContainerObject(platform::Transform* container) {
-    return container != nullptr ? &container->GetGameObject() : nullptr;
-}
-
-}  // namespace
-
 AddressableInstantiateProvider::AddressableInstantiateProvider(platform::AssetDelivery& delivery)
     : _delivery(delivery), _pool(this, [this](platform::GameObject& object) { GiveUp(object); }) {}
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,12 @@ class GameObject;
 }  // namespace platform
 
 namespace Implementations::Assets {
+
+// The object new and returning instances hang under: a contract's container
+// transform, or none (a root of the scene).
+inline platform::GameObject* ContainerObject(platform::Transform* container) {
+    return container != nullptr ? &container->GetGameObject() : nullptr;
+}
 
 // The pooling both instantiate providers share: per asset key, the idle
 // instances in the order they came back, and the revokes that wait for

@@ -20,10 +20,6 @@ using Services::Assets::ProvidedAssetTask;
 
 namespace {
 
-platform::GameObject* ContainerObject(platform::Transform* container) {
-    return container != nullptr ? &container->GetGameObject() : nullptr;
-}
-
 // A component's object, or the object itself.
 platform::GameObject* ObjectOf(platform::Object* object) {
     if (auto* gameObject = dynamic_cast<platform::GameObject*>(object)) {

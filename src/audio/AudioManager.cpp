@@ -161,31 +161,29 @@ void AudioManager::PruneDead(const std::string& key) {
     }
 }
 
-void AudioManager::Pause(const std::string& key) {
+AudioProvider* AudioManager::FirstListed(const std::string& key, bool playing) {
     PruneDead(key);
     const auto listed = _audioProviders.find(key);
     if (listed == _audioProviders.end()) {
-        return;
+        return nullptr;
     }
     for (const platform::Handle<AudioProvider>& source : listed->second) {
-        if (source->IsPlaying()) {
-            source->Pause();
-            return;
+        if (source->IsPlaying() == playing) {
+            return source.get();
         }
+    }
+    return nullptr;
+}
+
+void AudioManager::Pause(const std::string& key) {
+    if (AudioProvider* source = FirstListed(key, true)) {
+        source->Pause();
     }
 }
 
 void AudioManager::Resume(const std::string& key) {
-    PruneDead(key);
-    const auto listed = _audioProviders.find(key);
-    if (listed == _audioProviders.end()) {
-        return;
-    }
-    for (const platform::Handle<AudioProvider>& source : listed->second) {
-        if (!source->IsPlaying()) {
-            source->Resume();
-            return;
-        }
+    if (AudioProvider* source = FirstListed(key, false)) {
+        source->Resume();
     }
 }
 

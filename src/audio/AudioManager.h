@@ -91,6 +91,8 @@ private:
     void DropIfEmpty(const std::string& key, AudioData& data, bool giveClipBack);
     // Forgets sources that died without ending their play (their scene went).
     void PruneDead(const std::string& key);
+    // The first live source of the key that is (or is not) playing, or null.
+    AudioProvider* FirstListed(const std::string& key, bool playing);
     AudioData& DataOf(const std::string& key) const;
     Implementations::Assets::AssetsManager& Assets() const;
 
