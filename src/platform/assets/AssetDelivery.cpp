@@ -73,9 +73,18 @@ Task AssetDelivery::RunInstantiate(std::shared_ptr<InstantiateOperation> op, std
         co_return;
     }
     GameObject& root = *build.roots.front();
-    _instances.insert(Key(root.Id()));
+    RememberInstance(root);
     op->SetResult(root);
     op->Succeed();
+}
+
+void AssetDelivery::RememberInstance(const GameObject& root) {
+    // Pruning when the table has doubled keeps the cost per instance constant.
+    if (_instances.size() >= 2 * _instancesAfterPrune + 64) {
+        std::erase_if(_instances, [](const auto& entry) { return Object::FindIncludingDestroyed(entry.second) == nullptr; });
+        _instancesAfterPrune = _instances.size();
+    }
+    _instances.emplace(Key(root.Id()), root.Id());
 }
 
 bool AssetDelivery::ReleaseInstance(GameObject& instance) {

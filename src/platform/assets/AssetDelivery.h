@@ -15,7 +15,6 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -114,6 +113,7 @@ private:
     void InjectAndSpawn(Container& container, const Build& build, bool spawn);
     void FinishLoad(const std::string& guid, std::shared_ptr<void> object, std::type_index type,
                     const std::string& error);
+    void RememberInstance(const GameObject& root);
 
     World& _world;
     ContentLibrary& _library;
@@ -127,7 +127,10 @@ private:
     };
     std::vector<QueuedScene> _sceneQueue;
     bool _sceneQueueRunning = false;
-    std::unordered_set<std::uint64_t> _instances;
+    // Ids of the instances made here (ReleaseInstance refuses other objects);
+    // instances freed some other way (their scene went) are pruned as it grows.
+    std::unordered_map<std::uint64_t, ObjectId> _instances;
+    std::size_t _instancesAfterPrune = 0;
     std::unordered_map<std::string, HeldAsset> _held;
     std::unordered_map<std::string, PendingLoad> _pending;
     std::unordered_map<AssetKind, std::pair<std::type_index, ErasedLoader>> _loaders;
