@@ -1,5 +1,16 @@
 #include "game/GameManagerInstaller.h"
 
+#include "game/GameManager.h"
+#include "game/AnalyticsManager.h"
+#include "game/LoadingManager.h"
+#include "game/SaveManager.h"
+
+#include "audio/AudioManager.h"
+#include "progression/EconomicManager.h"
+#include "ui/UIManager.h"
+
+#include "platform/di/Container.h"
+
 #include "platform/di/InjectorRegistry.h"
 
 namespace Implementations::Game {
@@ -14,7 +25,7 @@ namespace {
 }  // namespace
 
 void GameManagerInstaller::InstallBindings() {
-    // GameManager is bound here as a single once the game manager exists.
+    GetContainer().BindSingle<GameManager>();
     DeclareOwnSignals();
 }
 

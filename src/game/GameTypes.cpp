@@ -8,13 +8,21 @@
 #include "game/AudioManagerMonoInstaller.h"
 #include "game/EconomicManagerInstaller.h"
 #include "game/GameInstaller.h"
+#include "game/GameManager.h"
 #include "game/GameManagerInstaller.h"
+#include "game/LoadingConfig.h"
+#include "game/LoadingData.h"
 #include "game/LoadingManagerInstaller.h"
+#include "game/LoadingParameter.h"
 #include "game/ProgressionManagerInstaller.h"
+#include "game/SaveManager.h"
 #include "game/SaveManagerInstaller.h"
+#include "game/SetTargetFrameRate.h"
 #include "game/SignalList.h"
 #include "game/Signals.h"
 #include "game/UIManagerInstaller.h"
+
+#include "ui/FirstScreen.h"
 
 #include "platform/content/TypeRegistration.h"
 #include "platform/core/TypeName.h"
@@ -79,13 +87,24 @@ void RegisterInstallers() {
     RegisterPlainType<Implementations::Assets::AssetsServiceInstaller, Installer>("AssetsServiceInstaller");
 }
 
+void RegisterLevelTable() {
+    platform::RegisterEnum<platform::LoadSceneMode>(
+        "LoadSceneMode", {{"Single", platform::LoadSceneMode::Single}, {"Additive", platform::LoadSceneMode::Additive}});
+    platform::RegisterPlainType<LoadingParameter>("LoadingParameter");
+    platform::RegisterPlainType<LoadingData>("LoadingData");
+    platform::RegisterPlainType<LoadingConfig>("LoadingConfig");
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
     RegisterSignalCatalogue();
     RegisterInstallers();
+    RegisterLevelTable();
     platform::RegisterComponentType<GameInstaller>("GameInstaller");
     platform::RegisterComponentType<Implementations::Audio::AudioManagerMonoInstaller>("AudioManagerMonoInstaller");
+    platform::RegisterComponentType<SetTargetFrameRate>("SetTargetFrameRate");
+    platform::RegisterComponentType<Implementations::UI::FirstScreen>("FirstScreen");
 }
 
 }  // namespace Implementations::Game

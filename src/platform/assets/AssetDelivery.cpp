@@ -203,7 +203,7 @@ TaskOf<void> AssetDelivery::LoadScene(std::shared_ptr<SceneOperation> op, std::s
     _scenes.push_back(std::move(loaded));
     op->SetProgress(0.9f);
     if (!op->ActivationAllowed()) {
-        co_await WaitUntil([op] { return op->ActivationAllowed(); });
+        co_await WaitUntil([operation = op.get()] { return operation->ActivationAllowed(); });
     }
     if (!scene.IsAlive()) {
         op->Fail("scene " + guid + " was unloaded before it was activated");

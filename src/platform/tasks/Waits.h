@@ -43,9 +43,14 @@ struct PhysicsStepWait {
 };
 
 // Holds the predicate in the waiting flow's frame, so the scheduler tests it
-// through a plain function pointer without allocating.
+// through a plain function pointer without allocating. The predicate must be
+// trivially destructible (capture by reference or raw pointer): GCC 12
+// destroys a temporary awaited in a coroutine twice, which would free what a
+// capture owns twice.
 template <typename Predicate, bool ResumeWhen>
 struct ConditionWait {
+    static_assert(std::is_trivially_destructible_v<Predicate>,
+                  "capture by reference or raw pointer in a wait condition, never by owning value");
     Predicate predicate;
 
     bool await_ready() const noexcept { return false; }

@@ -117,6 +117,18 @@ TEST_F(SceneDelivery, ScenesLoadedInARowStartInOrder) {
                                                  "two Awake", "two Start"}));
 }
 
+TEST_F(SceneDelivery, ASceneHeldBackFromActivationWaitsBuiltUntilAllowed) {
+    auto op = delivery->LoadSceneAsync("scene-1", LoadSceneMode::Additive, false);
+    test.Frames(10);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_FLOAT_EQ(op->PercentComplete(), 0.9f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"one Construct"})) << "built and injected, not awake";
+    op->AllowActivation();
+    RunUntilDone(op);
+    EXPECT_EQ(op->Status(), OperationStatus::Succeeded);
+    EXPECT_EQ(journal, (std::vector<std::string>{"one Construct", "one Awake"}));
+}
+
 TEST_F(SceneDelivery, UnloadingASceneDisablesAndDestroysItsComponents) {
     auto load = delivery->LoadSceneAsync("scene-1");
     RunUntilDone(load);

@@ -1,0 +1,240 @@
+#include "app/GameApp.h"
+#include "app/GameTypeRegistry.h"
+
+#include "audio/AudioManager.h"
+#include "game/GameManager.h"
+#include "game/SaveManager.h"
+#include "game/Signals.h"
+#include "ui/LoadingScreen.h"
+#include "ui/LoseScreen.h"
+#include "ui/UIManager.h"
+#include "ui/WinScreen.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include "support/SignalRecorder.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Implementations::Game::EnemyUpgradeSignal;
+using Implementations::Game::GameplayResultSignal;
+using Implementations::Game::LevelStartedSignal;
+using Implementations::Game::LoadingLevelSignal;
+
+const std::filesystem::path ContentPack = IRONROUTE_SOURCE_CONTENT_DIR;
+constexpr float Frame = 1.0f / 60;
+
+// The real game on the real content pack, headless, with a fresh SQLite store
+// in a temporary folder, pumped through the real frame loop.
+class GameFlow : public ::testing::Test {
+protected:
+    GameFlow() {
+        app::RegisterAllTypes();
+        app::GameOptions options;
+        options.content = ContentPack;
+        options.prefs = data / "prefs.sqlite3";
+        options.fresh = true;
+        options.headless = true;
+        game = std::make_unique<app::GameApp>(options, ContentPack);
+        game->Boot();
+        // Listen once the installers have declared the catalogue, before the
+        // first scene's components start (and start the first level).
+        auto& bus = game->Project().Resolve<platform::SignalBus>();
+        EXPECT_TRUE(RunUntil([&] { return bus.IsDeclared<LoadingLevelSignal>(); }, 10));
+        EXPECT_EQ(Recorded(), 0u) << "recording must start before the first load";
+        recorder = std::make_unique<testing_support::SignalRecorder>(bus);
+        recorder->Listen<LoadingLevelSignal>()
+            .Listen<LevelStartedSignal>()
+            .Listen<EnemyUpgradeSignal>()
+            .Listen<GameplayResultSignal>();
+    }
+    ~GameFlow() override { recorder.reset(); }
+
+    std::size_t Recorded() const { return recorder ? recorder->Count<LoadingLevelSignal>() : 0; }
+
+    template <class Condition>
+    bool RunUntil(Condition condition, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) {
+                return true;
+            }
+            game->World().Tick(Frame);
+        }
+        return condition();
+    }
+
+    // Pumps until the level load under way has finished.
+    void FinishLoad() {
+        const std::size_t before = recorder->Count<LoadingLevelSignal>();
+        ASSERT_TRUE(RunUntil([&] {
+            return recorder->Count<LoadingLevelSignal>() > before && recorder->Last<LoadingLevelSignal>().isCompleted;
+        }));
+        game->World().Tick(Frame);  // the loaded scenes' components start
+    }
+
+    Implementations::Game::SaveManager& Save() {
+        return game->Project().Resolve<Implementations::Game::SaveManager>();
+    }
+    Implementations::UI::UIManager& Screens() { return game->Project().Resolve<Implementations::UI::UIManager>(); }
+    int Pref(const char* key) { return Save().GetParameter(key, -1); }
+
+    // The live screen of exactly class T, or null.
+    template <class T>
+    T* Live() {
+        for (Implementations::UI::UIScreen* screen : Screens().LiveScreens()) {
+            if (auto* found = dynamic_cast<T*>(screen)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    bool Shown() {
+        T* screen = Live<T>();
+        return screen != nullptr && screen->GetGameObject().ActiveInHierarchy();
+    }
+
+    std::vector<std::string> SceneNames() {
+        std::vector<std::string> names;
+        for (const auto& scene : game->World().Scenes()) {
+            if (scene->IsAlive()) {
+                names.push_back(scene->Name());
+            }
+        }
+        return names;
+    }
+    platform::GameObject& InScene(const std::string& sceneName, const char* objectName) {
+        platform::Scene* scene = game->World().FindScene(sceneName);
+        if (scene == nullptr || scene->Find(objectName) == nullptr) {
+            throw std::runtime_error("no " + std::string(objectName) + " in scene " + sceneName);
+        }
+        return *scene->Find(objectName);
+    }
+    std::string UpgradeScreenLabel(int level) {
+        return InScene("level" + std::to_string(level) + "_ui", "LevelLabel").GetComponent<platform::Text>()->GetText();
+    }
+    void PressStart(int level) {
+        InScene("level" + std::to_string(level) + "_ui", "StartButton").GetComponent<platform::Button>()->Click();
+    }
+    void Fire(bool isCompleted) { game->Project().Resolve<platform::SignalBus>().Fire(GameplayResultSignal{isCompleted}); }
+
+    // Waits for the result screen's count-up to end and presses its button;
+    // returns every label value seen on the way.
+    template <class T>
+    std::vector<std::string> CountUpAndPress() {
+        EXPECT_TRUE(RunUntil([&] { return Shown<T>(); }));
+        T* screen = Live<T>();
+        platform::GameObject* button = screen->GetGameObject().FindChild("button");
+        const platform::Text* coins = screen->GetGameObject().FindChild("coins")->template GetComponent<platform::Text>();
+        std::vector<std::string> seen;
+        EXPECT_TRUE(RunUntil([&] {
+            if (seen.empty() || seen.back() != coins->GetText()) {
+                seen.push_back(coins->GetText());
+            }
+            return button->ActiveInHierarchy();
+        }));
+        button->GetComponent<platform::Button>()->Click();
+        return seen;
+    }
+
+    testing_support::TempFolder data;
+    std::unique_ptr<app::GameApp> game;
+    std::unique_ptr<testing_support::SignalRecorder> recorder;
+};
+
+TEST_F(GameFlow, FreshStartLoadsLevelOneBehindTheLoadingScreen) {
+    ASSERT_TRUE(RunUntil([&] { return recorder->Count<LoadingLevelSignal>() == 1; }));
+    EXPECT_FALSE(recorder->Last<LoadingLevelSignal>().isCompleted);
+    EXPECT_EQ(Pref("CurrentLevel"), 1);
+    EXPECT_EQ(Pref("LevelCount"), 3);
+    EXPECT_EQ(InScene("first", "Levels").GetComponent<platform::Text>()->GetText(), "levels 1-3");
+    EXPECT_EQ(platform::Time::TargetFrameRate(), 60);
+    ASSERT_TRUE(RunUntil([&] { return Shown<Implementations::UI::LoadingScreen>(); }));
+    EXPECT_TRUE(game->Project().Resolve<Implementations::Audio::AudioManager>().IsListed("UI loading screen"));
+
+    FinishLoad();
+    ASSERT_EQ(recorder->Count<LoadingLevelSignal>(), 2u);
+    EXPECT_FALSE(Shown<Implementations::UI::LoadingScreen>());
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Persistent", "first", "level1", "level1_ui"}));
+    EXPECT_EQ(UpgradeScreenLabel(1), "LEVEL 1");
+    EXPECT_EQ(Pref("CounterLevel"), 1);
+    EXPECT_EQ(Screens().LevelContainer(), InScene("level1", "Level UI Container").GetComponent<Implementations::UI::UIContainer>());
+
+    PressStart(1);
+    EXPECT_EQ(recorder->Count<LevelStartedSignal>(), 1u);
+}
+
+TEST_F(GameFlow, WinsAdvanceThroughTheLevelsAndWrapWithEnemyGrowth) {
+    FinishLoad();
+    const int moneyPerWin[] = {145, 195, 245};  // pull 0 + 25 x counter + 95, doubled counter part on a win
+    int money = 0;
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        EXPECT_EQ(UpgradeScreenLabel(level), "LEVEL " + std::to_string(level));
+        PressStart(level);
+        Fire(true);
+        Fire(true);  // a second report of the same level changes nothing
+        Fire(false);
+        money += moneyPerWin[level - 1];
+        EXPECT_EQ(Pref("CounterLevel"), level + 1);
+        EXPECT_EQ(Pref("CurrentLevel"), level == 3 ? 1 : level + 1);
+        EXPECT_EQ(Pref("MoneyPull"), moneyPerWin[level - 1]);
+        EXPECT_EQ(Pref("MoneyCounter"), money);
+        EXPECT_EQ(recorder->Count<EnemyUpgradeSignal>(), level == 3 ? 1u : 0u);
+
+        const std::vector<std::string> seen = CountUpAndPress<Implementations::UI::WinScreen>();
+        ASSERT_GE(seen.size(), 3u);
+        EXPECT_EQ(seen.front(), "0");
+        EXPECT_EQ(seen.back(), std::to_string(moneyPerWin[level - 1]));
+        EXPECT_FALSE(Shown<Implementations::UI::LoseScreen>());
+
+        FinishLoad();
+        const int next = level == 3 ? 1 : level + 1;
+        const std::string name = "level" + std::to_string(next);
+        EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Persistent", "first", name, name + "_ui"}));
+    }
+    EXPECT_TRUE(recorder->Last<EnemyUpgradeSignal>().canUpgrade);
+    EXPECT_EQ(UpgradeScreenLabel(1), "LEVEL 4");
+    EXPECT_EQ(recorder->Count<LoadingLevelSignal>(), 8u);
+}
+
+TEST_F(GameFlow, ALossReloadsTheSameLevelWithTheLoadingSound) {
+    FinishLoad();
+    auto& audio = game->Project().Resolve<Implementations::Audio::AudioManager>();
+    ASSERT_TRUE(RunUntil([&] { return !audio.IsListed("UI loading screen"); }, 120));
+    PressStart(1);
+    Fire(false);
+    Fire(true);  // ignored: the level already has its result
+    EXPECT_EQ(Pref("CurrentLevel"), 1);
+    EXPECT_EQ(Pref("CounterLevel"), 1);
+    EXPECT_EQ(Pref("MoneyPull"), 120);
+
+    const std::vector<std::string> seen = CountUpAndPress<Implementations::UI::LoseScreen>();
+    EXPECT_EQ(seen.back(), "120");
+    EXPECT_FALSE(Shown<Implementations::UI::WinScreen>());
+    EXPECT_TRUE(audio.IsListed("UI loading screen"));
+    EXPECT_FALSE(recorder->Last<LoadingLevelSignal>().isCompleted);
+
+    FinishLoad();
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Persistent", "first", "level1", "level1_ui"}));
+    EXPECT_EQ(Pref("CurrentLevel"), 1);
+    EXPECT_EQ(Pref("MoneyPull"), 0);
+    EXPECT_EQ(Pref("MoneyCounter"), 120);
+    EXPECT_EQ(UpgradeScreenLabel(1), "LEVEL 1");
+    // The loader stopped the sound; a fading stop leaves the list a little later.
+    EXPECT_TRUE(RunUntil([&] { return !audio.IsListed("UI loading screen"); }, 120));
+}
+
+}  // namespace
