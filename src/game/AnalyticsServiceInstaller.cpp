@@ -1,21 +1,10 @@
 #include "game/AnalyticsServiceInstaller.h"
 
-#include "platform/di/InjectorRegistry.h"
 
 #include <memory>
 #include <utility>
 
 namespace Services::Analytics {
-namespace {
-
-// The composition root holds installers through their base; registering here
-// lets the container reach this one. This file is always linked when the type
-// is used at all, since it holds the class's virtual table.
-[[maybe_unused]] const auto Registered =
-    platform::InjectorRegistry::Shared().RegisterInjectable<AnalyticsServiceInstaller>();
-
-}  // namespace
-
 AnalyticsServiceInstaller::AnalyticsServiceInstaller(
     AnalyticsService::HandlerList analyticsHandlers)
     : _analyticsHandlers(std::move(analyticsHandlers)) {}

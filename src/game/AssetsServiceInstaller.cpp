@@ -7,19 +7,8 @@
 #include "assets/IAssetsService.h"
 #include "assets/ObjectInstantiateProvider.h"
 
-#include "platform/di/InjectorRegistry.h"
 
 namespace Implementations::Assets {
-namespace {
-
-// The composition root holds installers through their base; registering here
-// lets the container inject this one. This file holds the class's virtual table,
-// so it is linked whenever the type is used at all.
-[[maybe_unused]] const auto Registered =
-    platform::InjectorRegistry::Shared().RegisterInjectable<AssetsServiceInstaller>();
-
-}  // namespace
-
 void AssetsServiceInstaller::InstallBindings() {
     using Services::Assets::IAssetsProvider;
     platform::Container& container = GetContainer();

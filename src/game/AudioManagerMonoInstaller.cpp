@@ -6,18 +6,8 @@
 
 #include "platform/di/Container.h"
 #include "platform/di/InjectionError.h"
-#include "platform/di/InjectorRegistry.h"
 
 namespace Implementations::Audio {
-namespace {
-
-// Scene components are injected through their base; this file holds the class's
-// virtual table, so it is linked whenever the type is used at all.
-[[maybe_unused]] const auto Registered =
-    platform::InjectorRegistry::Shared().RegisterInjectable<AudioManagerMonoInstaller>();
-
-}  // namespace
-
 // A copy installs nothing until it is injected itself.
 AudioManagerMonoInstaller::AudioManagerMonoInstaller(const AudioManagerMonoInstaller& other)
     : platform::Component(other), _audioConfig(other._audioConfig) {}

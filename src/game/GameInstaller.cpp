@@ -2,21 +2,11 @@
 
 #include "platform/di/Container.h"
 #include "platform/di/InjectionError.h"
-#include "platform/di/InjectorRegistry.h"
 
 #include <string>
 #include <utility>
 
 namespace Implementations::Game {
-namespace {
-
-// Scene components are injected through their base; this file holds the class's
-// virtual table, so it is linked whenever the type is used at all.
-[[maybe_unused]] const auto Registered =
-    platform::InjectorRegistry::Shared().RegisterInjectable<GameInstaller>();
-
-}  // namespace
-
 void GameInstaller::Describe(platform::TypeSchema<GameInstaller>& schema) {
     schema.Field("_baseInstallers", &GameInstaller::_baseInstallers)
         .Field("_servicesInstallers", &GameInstaller::_servicesInstallers)

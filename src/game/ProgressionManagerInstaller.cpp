@@ -5,22 +5,11 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
-#include "platform/di/InjectorRegistry.h"
 
 #include <memory>
 #include <utility>
 
 namespace Implementations::Game {
-namespace {
-
-// The composition root holds installers through their base; registering here
-// lets the container inject this one. This file holds the class's virtual table,
-// so it is linked whenever the type is used at all.
-[[maybe_unused]] const auto Registered =
-    platform::InjectorRegistry::Shared().RegisterInjectable<ProgressionManagerInstaller>();
-
-}  // namespace
-
 ProgressionManagerInstaller::ProgressionManagerInstaller(platform::AssetReference progressionConfig)
     : _progressionConfig(std::move(progressionConfig)) {}
 

@@ -8,21 +8,10 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
-#include "platform/di/InjectorRegistry.h"
 
 #include <utility>
 
 namespace Implementations::UI {
-namespace {
-
-// The composition root holds installers through their base; registering here
-// lets the container inject this one. This file holds the class's virtual table,
-// so it is linked whenever the type is used at all.
-[[maybe_unused]] const auto Registered =
-    platform::InjectorRegistry::Shared().RegisterInjectable<UIManagerInstaller>();
-
-}  // namespace
-
 UIManagerInstaller::UIManagerInstaller(std::shared_ptr<UIConfig> uiConfig) : _config(std::move(uiConfig)) {}
 
 UIManagerInstaller::~UIManagerInstaller() = default;

@@ -3,6 +3,7 @@
 #include "game/AnalyticsManagerInstaller.h"
 #include "game/AnalyticsService.h"
 #include "game/AnalyticsServiceInstaller.h"
+#include "game/GameTypes.h"
 #include "support/TempFolder.h"
 
 #include "platform/di/Container.h"
@@ -52,6 +53,7 @@ private:
 struct AnalyticsWiring {
     explicit AnalyticsWiring(AnalyticsService::HandlerList handlers = {})
         : kit(folder / "analytics.jsonl"), serviceInstaller(std::move(handlers)) {
+        Implementations::Game::RegisterGameTypes();  // lets the container inject installers held by base
         container.BindInstance(kit);
         for (platform::Installer* installer :
              {static_cast<platform::Installer*>(&serviceInstaller),

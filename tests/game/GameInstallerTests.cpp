@@ -9,6 +9,7 @@
 #include "game/AudioManagerInstaller.h"
 #include "game/EconomicManagerInstaller.h"
 #include "game/GameManagerInstaller.h"
+#include "game/GameTypes.h"
 #include "game/LoadingManagerInstaller.h"
 #include "game/ProgressionManagerInstaller.h"
 #include "game/SaveManager.h"
@@ -78,6 +79,7 @@ std::vector<std::string> UndeclaredOf(const platform::SignalBus& bus,
 }
 
 TEST(GameInstaller, RunsBaseThenServicesThenManagersInjectingEachInstallerBeforeItInstalls) {
+    RegisterGameTypes();
     platform::InjectorRegistry::Shared().RegisterInjectable<RecordingInstaller>();
     Journal journal;
     GameInstaller root(ListOf(std::make_unique<RecordingInstaller>("base 1", journal),
@@ -95,6 +97,7 @@ TEST(GameInstaller, RunsBaseThenServicesThenManagersInjectingEachInstallerBefore
 }
 
 TEST(GameInstaller, AnEmptyEntryIsAnErrorThatNamesItsList) {
+    RegisterGameTypes();
     GameInstaller root({}, ListOf(std::unique_ptr<platform::Installer>()), {});
     platform::Container container;
     try {
@@ -108,6 +111,7 @@ TEST(GameInstaller, AnEmptyEntryIsAnErrorThatNamesItsList) {
 
 // The game's own installers over the platform's bus, store and analytics kit.
 TEST(GameInstaller, TheGameInstallersDeclareEverySignalInCatalogueOrderAndBindTheServices) {
+    Implementations::Game::RegisterGameTypes();
     platform::SignalBus bus;
     platform::MemoryPreferencesStore store;
     platform::AnalyticsKit kit;
