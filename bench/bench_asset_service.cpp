@@ -4,11 +4,10 @@
 // switching on and off that every pool round trip pays the engine for. Each
 // reports heap allocations per round trip; a pool round trip allocates none.
 #include "assets/AddressableInstantiateContract.h"
-#include "assets/AssetReleasedEvent.h"
+#include "assets/AssetsTestTypes.h"
 #include "assets/AssetsManager.h"
 #include "assets/AssetsTypes.h"
 #include "assets/ContractRegistration.h"
-#include "assets/IAssetInstance.h"
 #include "game/AssetsManagerInstaller.h"
 #include "game/AssetsServiceInstaller.h"
 #include "platform/assets/AssetDelivery.h"
@@ -36,21 +35,7 @@ namespace {
 
 using Implementations::Assets::AddressableInstantiateContract;
 using Implementations::Assets::AssetsManager;
-
-// The poolable root of the effect: hands itself back when told to.
-class Burst : public platform::Component, public Services::Assets::IAssetInstance {
-public:
-    static void Describe(platform::TypeSchema<Burst>&) {}
-    const std::string& AssetGUID() const override { return _guid; }
-    void SetAssetGUID(std::string guid) override { _guid = std::move(guid); }
-    platform::GameObject& AssetObject() const override { return GetGameObject(); }
-    Services::Assets::AssetReleasedEvent& OnReleased() override { return _onReleased; }
-    void Release() { _onReleased.Raise(*this); }
-
-private:
-    std::string _guid;
-    Services::Assets::AssetReleasedEvent _onReleased;
-};
+using assets_testing::TestEffect;
 
 class Spark : public platform::Component {
 public:
@@ -71,10 +56,10 @@ std::string EffectTemplate() {
         children += R"({"position": [0, 1, 0], "children": [)" + sparks + "]}, ";
     }
     children += R"({}, {}, {"components": [{"type": "Spark"}]})";
-    return R"({"root": {"id": "burst", "components": [{"type": "Burst"}], "children": [)" + children + "]}}";
+    return R"({"root": {"id": "burst", "components": [{"type": "TestEffect"}], "children": [)" + children + "]}}";
 }
 
-platform::Task Keep(Services::Assets::AssetTask<Burst> request, platform::Handle<Burst>& into) {
+platform::Task Keep(Services::Assets::AssetTask<TestEffect> request, platform::Handle<TestEffect>& into) {
     into = co_await request;
 }
 
@@ -82,10 +67,8 @@ platform::Task Keep(Services::Assets::AssetTask<Burst> request, platform::Handle
 class Rig {
 public:
     Rig() : _root(MakeFolder()), _scene(_world.CreateScene("Bench")) {
-        RegisterAssetsTypes();
-        platform::RegisterComponentType<Burst>("Burst");
+        assets_testing::RegisterAssetsTestTypes();
         platform::RegisterComponentType<Spark>("Spark");
-        Implementations::Assets::RegisterInstantiateContracts<Burst>("Burst");
         std::ofstream(_root / "burst.json") << EffectTemplate();
         std::ofstream(_root / "catalog.json")
             << R"({"assets": {"burst": {"kind": "template", "file": "burst.json"}}})";
@@ -112,9 +95,9 @@ public:
 
     // Makes one instance, lets its components start and pools it, as a
     // game's first shot would.
-    void FillPool(AddressableInstantiateContract<Burst>& contract) {
-        platform::Handle<Burst> burst;
-        Keep(Manager().GetAsset<Burst>(contract), burst).Forget();
+    void FillPool(AddressableInstantiateContract<TestEffect>& contract) {
+        platform::Handle<TestEffect> burst;
+        Keep(Manager().GetAsset<TestEffect>(contract), burst).Forget();
         for (int frame = 0; frame < 3; ++frame) {
             Tick();
         }
@@ -151,13 +134,13 @@ void Report(benchmark::State& state, std::uint64_t allocationsBefore) {
 // Request (answered from the pool within the call) and release (back to the pool).
 void PoolHitAndRelease(benchmark::State& state) {
     Rig rig;
-    AddressableInstantiateContract<Burst> contract(platform::AssetReference{"burst"}, rig.Parent());
+    AddressableInstantiateContract<TestEffect> contract(platform::AssetReference{"burst"}, rig.Parent());
     AssetsManager& manager = rig.Manager();
     rig.FillPool(contract);
     const std::uint64_t before = bench_support::AllocationCount();
     for (auto _ : state) {
-        auto hit = manager.GetAsset<Burst>(contract);
-        Burst* burst = hit.Ready();
+        auto hit = manager.GetAsset<TestEffect>(contract);
+        TestEffect* burst = hit.Ready();
         benchmark::DoNotOptimize(burst);
         burst->Release();
     }
@@ -169,9 +152,9 @@ BENCHMARK(PoolHitAndRelease);
 // on and off again, which the engine does component by component.
 void ActivationAlone(benchmark::State& state) {
     Rig rig;
-    AddressableInstantiateContract<Burst> contract(platform::AssetReference{"burst"}, rig.Parent());
+    AddressableInstantiateContract<TestEffect> contract(platform::AssetReference{"burst"}, rig.Parent());
     rig.FillPool(contract);
-    auto hit = rig.Manager().GetAsset<Burst>(contract);
+    auto hit = rig.Manager().GetAsset<TestEffect>(contract);
     platform::GameObject& object = hit.Ready()->GetGameObject();
     const std::uint64_t before = bench_support::AllocationCount();
     for (auto _ : state) {
