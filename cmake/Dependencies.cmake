@@ -10,6 +10,10 @@ find_package(CLI11 REQUIRED)
 # Debian ships CMake configs for both (SDL2::SDL2, SDL2_mixer::SDL2_mixer).
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
+find_package(OpenGL REQUIRED)
+find_package(PkgConfig REQUIRED)
+# Debian's static Dear ImGui has the SDL2 and OpenGL3 backends compiled in.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 if(IRONROUTE_TESTS)
   find_package(GTest REQUIRED)
 endif()

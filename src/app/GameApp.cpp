@@ -47,6 +47,13 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
     _project.BindInstance<platform::AssetDelivery>(_delivery);
     _project.BindInstance<platform::World>(_world);
     _project.BindInstance<platform::EventSystem>(_events);
+    if (!options.headless) {
+        try {
+            _window = std::make_unique<platform::WindowFrontend>(_world, _events);
+        } catch (const platform::FrontendError& error) {
+            platform::LogInfo("{}; running headless", error.what());
+        }
+    }
     if (options.input) {
         _input = std::make_unique<platform::ScriptedInput>(_world, _events, platform::InputScript::Load(*options.input));
     }

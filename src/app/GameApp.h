@@ -5,6 +5,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/World.h"
 #include "platform/di/Container.h"
+#include "platform/frontend/WindowFrontend.h"
 #include "platform/kits/analytics/AnalyticsKit.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/signals/SignalBus.h"
@@ -43,6 +44,8 @@ public:
 
     platform::World& World() { return _world; }
     platform::EventSystem& Events() { return _events; }
+    // The game window; null when headless (asked for, or no display).
+    platform::WindowFrontend* Window() { return _window.get(); }
     platform::Container& Project() { return _project; }
     // Starts loading the catalogue's first scene; its composition root
     // installs the game's services in the project container.
@@ -62,6 +65,7 @@ private:
     platform::AudioSystem _audio;
     platform::EventSystem _events;
     std::unique_ptr<platform::ScriptedInput> _input;
+    std::unique_ptr<platform::WindowFrontend> _window;
     std::unique_ptr<SignalTrace> _trace;
     std::shared_ptr<platform::SceneOperation> _boot;
 };

@@ -70,12 +70,20 @@ int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     }
     app::GameApp game(options.game, executable);
     game.Boot();
-    // There is no window frontend yet: every run is headless.
-    app::HeadlessRunner runner(game.World());
     LevelResults results(game.Project().Resolve<platform::SignalBus>());
-    const std::uint64_t frames = runner.Run(options.frames, [&] {
+    const auto stop = [&] {
         return game.BootFailed() || (options.untilLevelResult && results.Count() >= *options.untilLevelResult);
-    });
+    };
+    std::uint64_t frames = 0;
+    if (platform::WindowFrontend* window = game.Window()) {
+        // In a window the game runs in real time, paced to its target frame rate.
+        while (window->PumpEvents() && (!options.frames || frames < *options.frames) && !stop()) {
+            game.World().Tick(window->PaceFrame());
+            ++frames;
+        }
+    } else {
+        frames = app::HeadlessRunner(game.World()).Run(options.frames, stop);
+    }
     if (game.BootFailed()) {
         return 1;
     }
