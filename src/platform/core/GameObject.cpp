@@ -206,7 +206,8 @@ void GameObject::RefreshSubtree(bool parentActive) {
     // on or off. Index loops: a hook may add components or children.
     bool active = parentActive && _activeSelf;
     bool awake = _spawned && IsAlive() && active;
-    for (std::size_t i = 0; i < _components.size(); ++i) {
+    // From 1: the transform, always first, has no hooks to deliver.
+    for (std::size_t i = 1; i < _components.size(); ++i) {
         if (Refresh(*_components[i], awake)) {
             active = ActiveInHierarchy();
             awake = ShouldBeAwake();

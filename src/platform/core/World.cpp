@@ -188,8 +188,9 @@ const std::vector<Component*>& World::Order() {
         for (const auto& scene : _scenes) {
             for (const auto& root : scene->_roots) {
                 root->VisitTree([&](GameObject& object) {
-                    for (const auto& component : object._components) {
-                        _order.push_back(component.get());
+                    // The transform (always first) has no hooks; the phases skip it.
+                    for (std::size_t i = 1; i < object._components.size(); ++i) {
+                        _order.push_back(object._components[i].get());
                     }
                 });
             }
