@@ -4,10 +4,12 @@
 
 #include "platform/prefs/SqlitePreferencesStore.h"
 
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -43,6 +45,24 @@ TEST(AppCommands, ABadInputScriptStopsTheGameBeforeItStarts) {
     } catch (const std::exception& error) {
         EXPECT_NE(std::string(error.what()).find("/actions/0/move"), std::string::npos) << error.what();
     }
+}
+
+TEST(AppCommands, WithoutADisplayTheGameRunsHeadlessAndSaysSo) {
+    app::RegisterAllTypes();
+    // SDL's dummy video driver has no OpenGL, so no window can open.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing_support::TempFolder folder;
+    app::GameOptions options;
+    options.content = IRONROUTE_SOURCE_CONTENT_DIR;
+    options.prefs = folder / "prefs.sqlite3";
+    testing_support::LogCapture log;
+    app::GameApp game(options, IRONROUTE_SOURCE_CONTENT_DIR);
+    EXPECT_EQ(game.Window(), nullptr);
+    EXPECT_TRUE(log.Contains("running headless"));
+    game.Boot();
+    game.World().Tick(1.0f / 60);
+    EXPECT_FALSE(game.BootFailed());
 }
 
 }  // namespace
