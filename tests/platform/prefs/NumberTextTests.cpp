@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -90,6 +91,8 @@ class CommaLocale : public testing::Test {
 protected:
     void SetUp() override {
         _previous = std::setlocale(LC_ALL, nullptr);
+        // The build compiles de_DE.UTF-8 into the test tree; installed locales serve too.
+        setenv("LOCPATH", IRONROUTE_TEST_LOCALES, 0);
         for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "it_IT.UTF-8",
                                  "es_ES.UTF-8", "nl_NL.UTF-8", "pt_BR.UTF-8", "de_DE"}) {
             if (std::setlocale(LC_ALL, name) != nullptr &&
