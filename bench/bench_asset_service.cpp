@@ -19,6 +19,7 @@
 #include "platform/di/Container.h"
 #include "platform/tasks/Task.h"
 #include "support/AllocationCounter.h"
+#include "support/ContentFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,13 +67,11 @@ platform::Task Keep(Services::Assets::AssetTask<TestEffect> request, platform::H
 // A world with the asset service installed over a content folder holding the effect.
 class Rig {
 public:
-    Rig() : _root(MakeFolder()), _scene(_world.CreateScene("Bench")) {
+    Rig() : _scene(_world.CreateScene("Bench")) {
         assets_testing::RegisterAssetsTestTypes();
         platform::RegisterComponentType<Spark>("Spark");
-        std::ofstream(_root / "burst.json") << EffectTemplate();
-        std::ofstream(_root / "catalog.json")
-            << R"({"assets": {"burst": {"kind": "template", "file": "burst.json"}}})";
-        _library = std::make_unique<platform::ContentLibrary>(_root);
+        _content.Add("burst", "template", "burst.json", EffectTemplate());
+        _library = std::make_unique<platform::ContentLibrary>(_content.Root());
         _delivery = std::make_unique<platform::AssetDelivery>(_world, *_library, _container);
         _container.BindInstance(*_delivery);
         Implementations::Assets::AssetsServiceInstaller services;
@@ -84,10 +83,6 @@ public:
         _parent = &_scene.SpawnObject("effects");
     }
     // The container (and the providers in it) goes first, the world last.
-    ~Rig() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
 
     AssetsManager& Manager() { return _container.Resolve<AssetsManager>(); }
     platform::Handle<platform::Transform> Parent() { return _parent->GetTransform(); }
@@ -108,15 +103,7 @@ public:
     }
 
 private:
-    static std::filesystem::path MakeFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ironroute-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder from " + pattern);
-        }
-        return pattern;
-    }
-
-    std::filesystem::path _root;
+    testing_support::ContentFolder _content;
     platform::World _world;
     platform::Scene& _scene;
     std::unique_ptr<platform::ContentLibrary> _library;

@@ -29,50 +29,65 @@ public:
     Task Wait(int milliseconds) { co_await Delay(milliseconds); }
 };
 
-void ResumeNextFrameFlows(benchmark::State& state) {
-    Clock clock;
-    TaskScheduler scheduler(clock);
-    Clock::SetCurrent(&clock);
-    TaskScheduler::SetCurrent(&scheduler);
-    Owner owner;
-    for (int i = 0; i < state.range(0); ++i) {
-        owner.Loop().Forget();
+// A scheduler with its clock made current for the benchmark, and the
+// allocation count since the steady state began.
+class SchedulerRig {
+public:
+    SchedulerRig() : _scheduler(clock) {
+        Clock::SetCurrent(&clock);
+        TaskScheduler::SetCurrent(&_scheduler);
     }
-    ++clock.frameCount;
-    scheduler.ResumeFrame();  // let the queues grow to their steady size
-    const std::uint64_t before = bench_support::AllocationCount();
-    for (auto _ : state) {
+    ~SchedulerRig() {
+        _scheduler.Clear();
+        TaskScheduler::SetCurrent(nullptr);
+        Clock::SetCurrent(nullptr);
+    }
+
+    void BeginSteadyState() { _allocationsBefore = bench_support::AllocationCount(); }
+    void Frame() {
         ++clock.frameCount;
-        scheduler.ResumeFrame();
+        clock.time += 1.0 / 60.0;
+        _scheduler.ResumeFrame();
     }
-    state.counters["allocs/iter"] = benchmark::Counter(
-        static_cast<double>(bench_support::AllocationCount() - before) /
-        static_cast<double>(state.iterations()));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    scheduler.Clear();
+    void Report(benchmark::State& state) const {
+        state.counters["allocs/iter"] =
+            benchmark::Counter(static_cast<double>(bench_support::AllocationCount() - _allocationsBefore) /
+                               static_cast<double>(state.iterations()));
+        state.SetItemsProcessed(state.iterations() * state.range(0));
+    }
+
+    Clock clock;
+    Owner owner;
+
+private:
+    TaskScheduler _scheduler;
+    std::uint64_t _allocationsBefore = 0;
+};
+
+void ResumeNextFrameFlows(benchmark::State& state) {
+    SchedulerRig rig;
+    for (int i = 0; i < state.range(0); ++i) {
+        rig.owner.Loop().Forget();
+    }
+    rig.Frame();  // let the queues grow to their steady size
+    rig.BeginSteadyState();
+    for (auto _ : state) {
+        rig.Frame();
+    }
+    rig.Report(state);
 }
 BENCHMARK(ResumeNextFrameFlows)->Arg(10000);
 
 void TickPendingDelays(benchmark::State& state) {
-    Clock clock;
-    TaskScheduler scheduler(clock);
-    Clock::SetCurrent(&clock);
-    TaskScheduler::SetCurrent(&scheduler);
-    Owner owner;
+    SchedulerRig rig;
     for (int i = 0; i < state.range(0); ++i) {
-        owner.Wait(1000000).Forget();
+        rig.owner.Wait(1000000).Forget();
     }
-    const std::uint64_t before = bench_support::AllocationCount();
+    rig.BeginSteadyState();
     for (auto _ : state) {
-        ++clock.frameCount;
-        clock.time += 1.0 / 60.0;
-        scheduler.ResumeFrame();
+        rig.Frame();
     }
-    state.counters["allocs/iter"] = benchmark::Counter(
-        static_cast<double>(bench_support::AllocationCount() - before) /
-        static_cast<double>(state.iterations()));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    scheduler.Clear();
+    rig.Report(state);
 }
 BENCHMARK(TickPendingDelays)->Arg(10000);
 

@@ -1,8 +1,7 @@
 #include "app/PrefsCommand.h"
 
+#include "platform/content/ContentJson.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
-
-#include <nlohmann/json.hpp>
 
 #include <ostream>
 
@@ -10,7 +9,7 @@ namespace app {
 
 int PrintPreferences(const std::filesystem::path& file, std::ostream& out) {
     const auto store = platform::SqlitePreferencesStore::Open(file);
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    platform::Json values = platform::Json::object();
     for (const auto& [key, value] : store->All()) {
         values[key] = value;
     }

@@ -135,13 +135,7 @@ void AddressableInstantiateProvider::OnReleasedAssetInstanceHandler(IAssetInstan
 }
 
 void AddressableInstantiateProvider::Subscribe(IAssetInstance& instance) {
-    // Held by handle: an instance that outlives the provider (the world torn
-    // down after the container) must not call into it.
-    instance.OnReleased().Subscribe(this, [self = platform::Handle<AddressableInstantiateProvider>(this)](IAssetInstance& released) {
-        if (AddressableInstantiateProvider* provider = self.get()) {
-            provider->OnReleasedAssetInstanceHandler(released);
-        }
-    });
+    SubscribeReleaseHandler<&AddressableInstantiateProvider::OnReleasedAssetInstanceHandler>(*this, instance);
 }
 
 void AddressableInstantiateProvider::Hold(const std::shared_ptr<ContractState>& state, platform::GameObject& object) {

@@ -25,6 +25,20 @@ inline platform::GameObject* ContainerObject(platform::Transform* container) {
     return container != nullptr ? &container->GetGameObject() : nullptr;
 }
 
+// Subscribes `Handler` of `provider` to an instance it hands out. The
+// subscription holds the provider by handle (and nothing else, so it fits the
+// callback's inline storage): an instance released after the provider is gone
+// (the world torn down after the container) calls nothing.
+template <auto Handler, class Provider>
+void SubscribeReleaseHandler(Provider& provider, Services::Assets::IAssetInstance& instance) {
+    instance.OnReleased().Subscribe(&provider, [self = platform::Handle<Provider>(provider)](
+                                                   Services::Assets::IAssetInstance& released) {
+        if (Provider* live = self.get()) {
+            (live->*Handler)(released);
+        }
+    });
+}
+
 // The pooling both instantiate providers share: per asset key, the idle
 // instances in the order they came back, and the revokes that wait for
 // instances still in use. A key is open (instances that come back are

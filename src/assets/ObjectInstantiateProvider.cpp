@@ -123,13 +123,7 @@ void ObjectInstantiateProvider::OnReleasedAssetInstanceHandler(IAssetInstance& a
 }
 
 void ObjectInstantiateProvider::Subscribe(IAssetInstance& instance) {
-    // Held by handle: an instance that outlives the provider (the world torn
-    // down after the container) must not call into it.
-    instance.OnReleased().Subscribe(this, [self = platform::Handle<ObjectInstantiateProvider>(this)](IAssetInstance& released) {
-        if (ObjectInstantiateProvider* provider = self.get()) {
-            provider->OnReleasedAssetInstanceHandler(released);
-        }
-    });
+    SubscribeReleaseHandler<&ObjectInstantiateProvider::OnReleasedAssetInstanceHandler>(*this, instance);
 }
 
 platform::GameObject& ObjectInstantiateProvider::TemplateObject(ObjectInstantiateContract<>& contract) {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdlib>
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace testing_support {
 
@@ -14,24 +13,10 @@ namespace testing_support {
 // listing the assets added with Add. Removed with everything in it.
 class ContentFolder {
 public:
-    ContentFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ironroute-content-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder from " + pattern);
-        }
-        _root = pattern;
-    }
-    ~ContentFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
-
-    const std::filesystem::path& Root() const { return _root; }
+    const std::filesystem::path& Root() const { return _folder.Path(); }
 
     void Write(const std::string& file, const std::string& text) const {
-        const auto path = _root / file;
+        const auto path = Root() / file;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
@@ -61,7 +46,7 @@ private:
         Write("catalog.json", text + "}}");
     }
 
-    std::filesystem::path _root;
+    TempFolder _folder;
     std::map<std::string, std::string> _entries;
 };
 

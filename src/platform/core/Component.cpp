@@ -1,8 +1,10 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
+#include <exception>
 #include <typeinfo>
 
 namespace platform {
@@ -18,6 +20,14 @@ void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (_gameObject != nullptr) {
         _gameObject->Refresh(*this);
+    }
+}
+
+void Component::CallHook(void (Component::*hook)(), const char* hookName) {
+    try {
+        (this->*hook)();
+    } catch (const std::exception& error) {
+        LogError("{} in {}: {}", hookName, DebugName(), error.what());
     }
 }
 

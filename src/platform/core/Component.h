@@ -53,6 +53,10 @@ private:
     friend class GameObject;
     friend class World;
 
+    // Every hook of the frame loop runs behind this boundary: a fault in one
+    // component is logged with its name and the hook, and the frame goes on.
+    void CallHook(void (Component::*hook)(), const char* hookName);
+
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

@@ -1,28 +1,13 @@
 #include "platform/core/GameObject.h"
 
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 
 namespace platform {
-namespace {
-
-// Hooks run at the frame loop's boundary: one faulty component is logged and
-// the rest of the game goes on.
-void CallHook(Component& component, void (Component::*hook)(), const char* hookName) {
-    try {
-        (component.*hook)();
-    } catch (const std::exception& error) {
-        LogError("{} in {}: {}", hookName, component.DebugName(), error.what());
-    }
-}
-
-}  // namespace
 
 GameObject::GameObject(std::string name, Scene& scene, GameObject* parent)
     : _name(std::move(name)), _scene(&scene), _parent(parent) {
@@ -178,21 +163,21 @@ bool GameObject::Refresh(Component& component, bool awake) {
     bool hookRan = false;
     if (!component._awoken && awake) {
         component._awoken = true;
-        CallHook(component, &Component::Awake, "Awake");
+        component.CallHook(&Component::Awake, "Awake");
         awake = ShouldBeAwake();  // Awake may switch its own object off
         hookRan = true;
     }
     const bool wanted = awake && component._enabled && component.IsAlive();
     if (wanted && !component._enableDelivered) {
         component._enableDelivered = true;
-        CallHook(component, &Component::OnEnable, "OnEnable");
+        component.CallHook(&Component::OnEnable, "OnEnable");
         if (!component._started) {
             _scene->GetWorld().QueueStart(component);
         }
         hookRan = true;
     } else if (!wanted && component._enableDelivered) {
         component._enableDelivered = false;
-        CallHook(component, &Component::OnDisable, "OnDisable");
+        component.CallHook(&Component::OnDisable, "OnDisable");
         hookRan = true;
     }
     return hookRan;

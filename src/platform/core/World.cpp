@@ -2,29 +2,17 @@
 
 #include "platform/core/ComponentTypes.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/WorldSystem.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 
 namespace platform {
 namespace {
 
 World* current = nullptr;
-
-// Every hook of the frame loop runs behind this boundary: a fault in one
-// component is logged and the frame goes on.
-void CallHook(Component& component, void (Component::*hook)(), const char* hookName) {
-    try {
-        (component.*hook)();
-    } catch (const std::exception& error) {
-        LogError("{} in {}: {}", hookName, component.DebugName(), error.what());
-    }
-}
 
 bool Runs(const Component& component) {
     return component.IsAlive() && component.IsActiveAndEnabled() && component.HasStarted();
@@ -130,7 +118,7 @@ void World::RunPhysicsSteps() {
         const std::vector<Component*>& order = Order();
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (Runs(*order[i])) {
-                CallHook(*order[i], &Component::FixedUpdate, "FixedUpdate");
+                order[i]->CallHook(&Component::FixedUpdate, "FixedUpdate");
             }
         }
         _tasks.ResumePhysicsStep();
@@ -154,7 +142,7 @@ void World::RunStarts() {
             Component& component = *_order[i];
             if (component.IsAlive() && component.IsActiveAndEnabled() && !component._started) {
                 component._started = true;
-                CallHook(component, &Component::Start, "Start");
+                component.CallHook(&Component::Start, "Start");
             }
         }
     }
@@ -164,7 +152,7 @@ void World::RunUpdates() {
     const std::vector<Component*>& order = Order();
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (Runs(*order[i])) {
-            CallHook(*order[i], &Component::Update, "Update");
+            order[i]->CallHook(&Component::Update, "Update");
         }
     }
 }
@@ -173,7 +161,7 @@ void World::RunLateUpdates() {
     const std::vector<Component*>& order = Order();
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (Runs(*order[i])) {
-            CallHook(*order[i], &Component::LateUpdate, "LateUpdate");
+            order[i]->CallHook(&Component::LateUpdate, "LateUpdate");
         }
     }
 }
@@ -238,7 +226,7 @@ void World::FreeDestroyed(Object& object) {
             for (const auto& component : node->_components) {
                 if (component->_enableDelivered) {
                     component->_enableDelivered = false;
-                    CallHook(*component, &Component::OnDisable, "OnDisable");
+                    component->CallHook(&Component::OnDisable, "OnDisable");
                 }
             }
         }
@@ -246,7 +234,7 @@ void World::FreeDestroyed(Object& object) {
             for (const auto& component : node->_components) {
                 if (component->_awoken) {
                     component->_awoken = false;
-                    CallHook(*component, &Component::OnDestroy, "OnDestroy");
+                    component->CallHook(&Component::OnDestroy, "OnDestroy");
                 }
             }
         }
@@ -259,11 +247,11 @@ void World::FreeDestroyed(Object& object) {
     auto& component = static_cast<Component&>(object);
     if (component._enableDelivered) {
         component._enableDelivered = false;
-        CallHook(component, &Component::OnDisable, "OnDisable");
+        component.CallHook(&Component::OnDisable, "OnDisable");
     }
     if (component._awoken) {
         component._awoken = false;
-        CallHook(component, &Component::OnDestroy, "OnDestroy");
+        component.CallHook(&Component::OnDestroy, "OnDestroy");
     }
     if (GameObject* owner = component._gameObject) {
         auto& components = owner->_components;
