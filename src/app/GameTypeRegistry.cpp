@@ -4,6 +4,7 @@
 #include "audio/AudioTypes.h"
 #include "flow/GameTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "route/RouteTypes.h"
 #include "ui/UiScreenTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
@@ -20,6 +21,7 @@ void RegisterAllTypes() {
     Implementations::Audio::RegisterAudioTypes();
     Implementations::Game::RegisterGameTypes();
     Implementations::Progression::RegisterProgressionTypes();
+    Implementations::Path::RegisterRouteTypes();
     Implementations::UI::RegisterUiScreenTypes();
 }
 

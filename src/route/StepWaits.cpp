@@ -1,0 +1,27 @@
+#include "route/StepWaits.h"
+
+#include "platform/core/Log.h"
+#include "platform/tasks/Waits.h"
+
+namespace Implementations::Path {
+
+int WaitMilliseconds(float seconds) {
+    if (!(seconds >= 0.0f)) {
+        platform::LogError("a step wait of {} s counts as 0", seconds);
+        return 0;
+    }
+    return static_cast<int>(seconds * 1000.0f);
+}
+
+platform::Task WaitThenDone(platform::Object& /*owner*/, float seconds, StepDone done) {
+    co_await platform::Delay(WaitMilliseconds(seconds));
+    done();
+}
+
+platform::Task WaitFlagThenDone(platform::Object& /*owner*/, const bool& flag, StepDone done) {
+    const bool* raised = &flag;
+    co_await platform::WaitUntil([raised] { return *raised; });
+    done();
+}
+
+}  // namespace Implementations::Path
