@@ -83,8 +83,11 @@ struct RouteStage {
     // Adds T to a new object and injects it as a scene brings it up.
     template <class T>
     T& Spawn(const char* name) {
-        T& component = world.Spawn(name).template AddComponent<T>();
+        platform::GameObject& object = world.Spawn(name);
+        object.SetActive(false);
+        T& component = object.template AddComponent<T>();
         container.Inject(component);
+        object.SetActive(true);
         return component;
     }
 
