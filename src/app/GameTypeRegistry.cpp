@@ -3,8 +3,10 @@
 #include "assets/AssetsTypes.h"
 #include "audio/AudioTypes.h"
 #include "game/GameTypes.h"
+#include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/UiScreenTypes.h"
+#include "weapons/WeaponTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -19,8 +21,10 @@ void RegisterAllTypes() {
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
     Implementations::Game::RegisterGameTypes();
+    Implementations::Characters::RegisterPlayerTypes();
     Implementations::Progression::RegisterProgressionTypes();
     Implementations::UI::RegisterUiScreenTypes();
+    Implementations::Weapon::RegisterWeaponTypes();
 }
 
 }  // namespace app
