@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/AddressableContract.h"
 #include "assets/AssetsManager.h"
 #include "assets/IAssetsService.h"
 #include "game/GameManagerInstaller.h"
@@ -73,21 +74,21 @@ public:
     std::map<std::size_t, float> alphas;
 };
 
-// An asset service that hands out instances a test makes, by contract, and
-// keeps them for reuse once they are switched off (a pool hit activates).
+// An asset service that hands out instances a test makes, by the GUID of the
+// contract's asset, and keeps them for reuse once they are switched off (a
+// pool hit activates the instance, as the real pools do).
 class TestAssetsService final : public Services::Assets::IAssetsService {
 public:
     using Factory = std::function<platform::Object*()>;
 
-    void Serve(const Services::Assets::IAssetsContract<>& contract, Factory factory) {
-        _factories[&contract] = std::move(factory);
-    }
+    void Serve(const std::string& guid, Factory factory) { _factories[guid] = std::move(factory); }
 
     Services::Assets::ProvidedAssetTask GetAssetOfType(Services::Assets::IAssetsContract<>& contract,
                                                        const Services::Assets::AssetType& /*type*/,
                                                        const Services::Assets::ProgressCallback&) override {
-        ++requests[&contract];
-        auto& pool = _pools[&contract];
+        const std::string guid = Guid(contract);
+        ++requests[guid];
+        auto& pool = _pools[guid];
         for (const auto& handle : pool) {
             auto* component = dynamic_cast<platform::Component*>(handle.get());
             if (component != nullptr && !component->GetGameObject().ActiveSelf()) {
@@ -95,7 +96,7 @@ public:
                 return Services::Assets::ProvidedAsset::FromObject(component);
             }
         }
-        const auto factory = _factories.find(&contract);
+        const auto factory = _factories.find(guid);
         if (factory == _factories.end()) {
             return Services::Assets::ProvidedAsset{};
         }
@@ -103,14 +104,30 @@ public:
         pool.emplace_back(made);
         return Services::Assets::ProvidedAsset::FromObject(made);
     }
-    void RevokeAsset(Services::Assets::IAssetsContract<>& contract) override { ++revokes[&contract]; }
+    void RevokeAsset(Services::Assets::IAssetsContract<>& contract) override { ++revokes[Guid(contract)]; }
 
-    std::map<const void*, int> requests;
-    std::map<const void*, int> revokes;
+    // Every instance handed out for the GUID, live or not.
+    std::vector<platform::Object*> Instances(const std::string& guid) {
+        std::vector<platform::Object*> found;
+        for (const auto& handle : _pools[guid]) {
+            if (platform::Object* object = handle.get()) {
+                found.push_back(object);
+            }
+        }
+        return found;
+    }
+
+    std::map<std::string, int> requests;
+    std::map<std::string, int> revokes;
 
 private:
-    std::map<const void*, Factory> _factories;
-    std::map<const void*, std::vector<platform::Handle<platform::Object>>> _pools;
+    static std::string Guid(const Services::Assets::IAssetsContract<>& contract) {
+        const auto* addressable = dynamic_cast<const Implementations::Assets::AddressableContract*>(&contract);
+        return addressable != nullptr ? addressable->AssetReference().guid : std::string();
+    }
+
+    std::map<std::string, Factory> _factories;
+    std::map<std::string, std::vector<platform::Handle<platform::Object>>> _pools;
 };
 
 inline void RegisterStageTypes() {
@@ -135,6 +152,10 @@ public:
         // Materials are catalogued assets; the stand-in renderers only note their GUIDs.
         for (const char* material : {"smoke-body", "fire-body", "smoke-gun", "fire-gun"}) {
             folder.List(material, "config", std::string("materials/") + material + ".json");
+        }
+        // Effect and projectile templates, which the stand-in asset service makes in code.
+        for (const char* effect : {"dust", "sparks", "rock", "blood", "flash", "tracer", "rocket", "shell"}) {
+            folder.List(effect, "template", std::string("templates/") + effect + ".json");
         }
         library = std::make_unique<platform::ContentLibrary>(folder.Root());
         container.BindInstance(bus);
