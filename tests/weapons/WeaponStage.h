@@ -65,9 +65,9 @@ public:
 };
 
 // A soldier's body: only what tells soldiers apart and whether one is dead.
-class TestBody final : public platform::Component {
+class TestEnemyBody final : public platform::Component {
 public:
-    static void Describe(platform::TypeSchema<TestBody>& schema) { schema.Field("dead", &TestBody::dead); }
+    static void Describe(platform::TypeSchema<TestEnemyBody>& schema) { schema.Field("dead", &TestEnemyBody::dead); }
     bool dead = false;
     int hits = 0;
 };
@@ -81,7 +81,7 @@ public:
         damages.push_back(damage);
         lastDirection = direction;
         lastMultiply = multiply;
-        if (TestBody* owner = body.get()) {
+        if (TestEnemyBody* owner = body.get()) {
             ++owner->hits;
         }
     }
@@ -89,7 +89,7 @@ public:
     platform::Component* Body() const override { return body.get(); }
     bool BodyIsDead() const override { return body.get() != nullptr && body->dead; }
 
-    platform::Handle<TestBody> body;
+    platform::Handle<TestEnemyBody> body;
     bool head = false;
     std::vector<int> damages;
     platform::Vector3 lastDirection{0.0f, 0.0f, 0.0f};
@@ -150,7 +150,7 @@ public:
 inline void RegisterWeaponStageTypes() {
     RegisterAssetsTypes();
     RegisterWeaponTypes();
-    platform::RegisterComponentType<TestBody>("TestBody");
+    platform::RegisterComponentType<TestEnemyBody>("TestEnemyBody");
     platform::RegisterComponentType<TestBone, IEnemyBoneTarget>("TestBone");
     platform::RegisterComponentType<TestVehicleTarget, IEnemyVehicleTarget>("TestVehicleTarget");
     platform::RegisterComponentType<TestArmor, IArmorTarget>("TestArmor");
