@@ -3,9 +3,11 @@
 #include "assets/AssetsTypes.h"
 #include "audio/AudioTypes.h"
 #include "flow/GameTypes.h"
+#include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "route/RouteTypes.h"
 #include "ui/UiScreenTypes.h"
+#include "weapons/WeaponTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -20,9 +22,11 @@ void RegisterAllTypes() {
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
     Implementations::Game::RegisterGameTypes();
+    Implementations::Characters::RegisterPlayerTypes();
     Implementations::Progression::RegisterProgressionTypes();
     Implementations::Path::RegisterRouteTypes();
     Implementations::UI::RegisterUiScreenTypes();
+    Implementations::Weapon::RegisterWeaponTypes();
 }
 
 }  // namespace app
