@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Implementations::Progression {
 class ProgressionManager;
@@ -25,6 +26,10 @@ public:
             .Field("_multiplyUpgrade", &DamageDealtAttribute::_multiplyUpgrade)
             .Field("_currentDamageDealt", &DamageDealtAttribute::_currentDamageDealt);
     }
+
+    DamageDealtAttribute() = default;
+    DamageDealtAttribute(float startDamage, std::string enemyType, float multiplyUpgrade = 1.5f)
+        : _startDamage(startDamage), _enemyType(std::move(enemyType)), _multiplyUpgrade(multiplyUpgrade) {}
 
     void Construct(Progression::ProgressionManager& progressionManager);
 

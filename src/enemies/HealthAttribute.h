@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Implementations::Progression {
 class ProgressionManager;
@@ -25,6 +26,10 @@ public:
             .Field("_multiplyUpgrade", &HealthAttribute::_multiplyUpgrade)
             .Field("_currentHealth", &HealthAttribute::_currentHealth);
     }
+
+    HealthAttribute() = default;
+    HealthAttribute(float startHealth, std::string enemyType, float multiplyUpgrade = 1.33f)
+        : _startHealth(startHealth), _enemyType(std::move(enemyType)), _multiplyUpgrade(multiplyUpgrade) {}
 
     void Construct(Progression::ProgressionManager& progressionManager);
 

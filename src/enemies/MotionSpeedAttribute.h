@@ -17,6 +17,9 @@ public:
         schema.Field("_speedMotion", &MotionSpeedAttribute::_speedMotion);
     }
 
+    MotionSpeedAttribute() = default;
+    explicit MotionSpeedAttribute(float speedMotion) : _speedMotion(speedMotion) {}
+
     std::string_view name() const override { return Name; }
     void Set(const IAttribute* attribute) override;
 
