@@ -97,33 +97,45 @@ public:
     platform::Vector3 extents{0.5f, 1.0f, 0.5f};
 };
 
+// One shared order of what the fakes below were asked, for tests of call order.
+inline std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
 class FakeCamera final : public platform::Component, public FightCamera {
 public:
     void SetTargetLook(platform::Handle<platform::Transform> look) override {
         targetLook = look;
-        calls.push_back("look");
+        Journal().push_back("camera look");
     }
     bool InTutorialMode() const override { return tutorial; }
-    void SetBehavior(std::string_view key) override { calls.push_back("mode " + std::string(key)); }
+    void SetBehavior(std::string_view key) override { Journal().push_back("camera mode " + std::string(key)); }
 
     platform::Handle<platform::Transform> targetLook;
     bool tutorial = false;
-    std::vector<std::string> calls;
 };
 
 class FakeBarrel final : public platform::Component, public ShootableTarget {
 public:
-    void CanShoot(bool value) override { calls.push_back(value); }
-    std::vector<bool> calls;
+    void CanShoot(bool value) override {
+        Journal().push_back(GetGameObject().Name() + (value ? " on" : " off"));
+    }
 };
 
-// Records StartMove and StopAttack of a vehicle started with a group.
+// An enemy without a brain that notes being started and stopped; it joins
+// its group like any enemy.
 class FakeCar final : public EnemyBody {
 public:
-    void Awake() override {}
-    void StartMove() override { calls.push_back("start"); }
-    void StopAttack() override { calls.push_back("stop"); }
-    std::vector<std::string> calls;
+    using Super = EnemyBody;
+
+    void Awake() override {
+        if (EnemyCounter* group = enemyCounter.get()) {
+            group->AddFromList(*this);
+        }
+    }
+    void StartMove() override { Journal().push_back(GetGameObject().Name() + " start"); }
+    void StopAttack() override { Journal().push_back(GetGameObject().Name() + " stop"); }
 };
 
 struct SoldierOptions {
