@@ -123,7 +123,7 @@ TEST(EnemyCounter, AnEmptyGroupNeverReportsAndANonMemberChangesNothing) {
     ASSERT_EQ(Journal(), (std::vector<std::string>{"one dead", "all dead", "Car stop", "Barrel off"}));
     // A second death report, or one from an enemy that never joined, is not a death.
     spot.group->RemoveFromList(*spot.members[0]);
-    spot.group->RemoveFromList(*spot.stage.world.scene.Find("car")->GetComponent<FakeCar>());
+    spot.group->RemoveFromList(*spot.stage.world.scene.Find("Car")->GetComponent<FakeCar>());
     EXPECT_EQ(Journal().size(), 4u);
     EXPECT_EQ(spot.group->DeadEnemyCount(), 1);
 }
