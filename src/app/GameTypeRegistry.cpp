@@ -2,6 +2,7 @@
 
 #include "assets/AssetsTypes.h"
 #include "audio/AudioTypes.h"
+#include "enemies/EnemyTypes.h"
 #include "flow/GameTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
@@ -23,6 +24,7 @@ void RegisterAllTypes() {
     Implementations::Audio::RegisterAudioTypes();
     Implementations::Game::RegisterGameTypes();
     Implementations::Characters::RegisterPlayerTypes();
+    Implementations::EnemyControllers::RegisterEnemyTypes();
     Implementations::Progression::RegisterProgressionTypes();
     Implementations::Path::RegisterRouteTypes();
     Implementations::UI::RegisterUiScreenTypes();
