@@ -7,6 +7,7 @@
 #include "ui/UiScreenTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
+#include "platform/kits/spline/SplineTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     platform::RegisterUiTypes();
     platform::RegisterAnimationTypes();
     platform::RegisterRenderTypes();
+    platform::RegisterSplineTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
     Implementations::Game::RegisterGameTypes();
