@@ -1,11 +1,17 @@
 // The kits' per-frame costs: many spline followers stepping along a route
-// with triggers (one physics step per iteration), reported with the heap
-// allocations per iteration, which must be zero in the steady state.
+// with triggers (one physics step per iteration), and whole frames of a
+// camera brain switching and blending between virtual cameras under running
+// shakes. Both report the heap allocations per iteration, which must be zero
+// in the steady state.
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/kits/spline/Spline.h"
+#include "platform/kits/shake/CameraShaker.h"
 #include "platform/kits/spline/SplineFollower.h"
+#include "platform/kits/vcam/CameraBrain.h"
+#include "platform/kits/vcam/VirtualCamera.h"
+#include "platform/render/Camera.h"
 
 #include "support/AllocationCounter.h"
 
@@ -54,6 +60,45 @@ void SplineFollowerStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(SplineFollowerStep)->Arg(1)->Arg(100);
+
+void CameraFrame(benchmark::State& state) {
+    World world;
+    Scene& scene = world.CreateScene("Bench");
+    GameObject& main = scene.SpawnObject("Main Camera");
+    main.SetTag(Camera::MainCameraTag);
+    main.AddComponent<Camera>();
+    main.AddComponent<CameraBrain>().SetDefaultBlend(0.25f);
+    CameraShaker& shaker = main.AddComponent<CameraShaker>();
+    std::vector<GameObject*> views;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& view = scene.SpawnObject("view");
+        view.GetTransform().SetPosition(Vector3(static_cast<float>(i), 2.0f, 0.0f));
+        view.AddComponent<VirtualCamera>().SetPriority(10 + i);
+        views.push_back(&view);
+    }
+    std::uint64_t frame = 0;
+    const auto play = [&] {
+        ++frame;
+        if (frame % 30 == 0) {
+            GameObject& view = *views[(frame / 30) % views.size()];
+            view.SetActive(!view.ActiveSelf());
+        }
+        if (frame % 20 == 0) {
+            shaker.ShakeOnce(2.0f, 2.0f, 0.1f, 1.0f);
+        }
+        world.Tick(1.0f / 60.0f);
+    };
+    for (int i = 0; i < 600; ++i) {
+        play();  // warm up: every list at its working size
+    }
+    const std::uint64_t before = bench_support::AllocationCount();
+    for (auto _ : state) {
+        play();
+    }
+    state.counters["allocs/iter"] = benchmark::Counter(
+        static_cast<double>(bench_support::AllocationCount() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(CameraFrame);
 
 }  // namespace
 

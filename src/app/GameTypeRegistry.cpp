@@ -7,7 +7,9 @@
 #include "ui/UiScreenTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
+#include "platform/kits/shake/ShakeTypes.h"
 #include "platform/kits/spline/SplineTypes.h"
+#include "platform/kits/vcam/VcamTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -18,6 +20,8 @@ void RegisterAllTypes() {
     platform::RegisterAnimationTypes();
     platform::RegisterRenderTypes();
     platform::RegisterSplineTypes();
+    platform::RegisterVcamTypes();
+    platform::RegisterShakeTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
     Implementations::Game::RegisterGameTypes();
