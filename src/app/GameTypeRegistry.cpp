@@ -11,6 +11,9 @@
 #include "weapons/WeaponTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
+#include "platform/kits/shake/ShakeTypes.h"
+#include "platform/kits/spline/SplineTypes.h"
+#include "platform/kits/vcam/VcamTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -20,6 +23,9 @@ void RegisterAllTypes() {
     platform::RegisterUiTypes();
     platform::RegisterAnimationTypes();
     platform::RegisterRenderTypes();
+    platform::RegisterSplineTypes();
+    platform::RegisterVcamTypes();
+    platform::RegisterShakeTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
     Implementations::Game::RegisterGameTypes();
