@@ -4,6 +4,10 @@
 #include "route/AuthoredEventState.h"
 #include "route/ButtonPressBehavior.h"
 #include "route/CutScenes.h"
+#include "route/EndPointBehavior.h"
+#include "route/FightBehavior.h"
+#include "route/MotionBehavior.h"
+#include "route/StopMotionBehavior.h"
 #include "route/EmptyBehavior.h"
 #include "route/ObjectActivatorBehavior.h"
 #include "route/PathController.h"
@@ -22,7 +26,11 @@ void RegisterRouteTypes() {
     using platform::RegisterPlainType;
 
     RegisterPlainType<IPathBehavior>("IPathBehavior");
+    RegisterPlainType<Behavior::MotionBehavior, IPathBehavior>("MotionBehavior");
+    RegisterPlainType<Behavior::StopMotionBehavior, IPathBehavior>("StopMotionBehavior");
+    RegisterPlainType<Behavior::FightBehavior, IPathBehavior>("FightBehavior");
     RegisterPlainType<Behavior::WaitBehavior, IPathBehavior>("WaitBehavior");
+    RegisterPlainType<Behavior::EndPointBehavior, IPathBehavior>("EndPointBehavior");
     RegisterPlainType<Behavior::AuthoredEventBehavior, IPathBehavior>("AuthoredEventBehavior");
     RegisterPlainType<Behaviors::TutorialNextBehavior, IPathBehavior>("TutorialNextBehavior");
     RegisterComponentType<PathController>("PathController");

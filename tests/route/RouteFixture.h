@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/GameTypeRegistry.h"
+#include "game/LevelResultLatch.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "route/IPathBehavior.h"
 #include "route/ITutorialBehavior.h"
 #include "route/ICutSceneState.h"
-#include "route/RouteTypes.h"
 #include "support/SignalRecorder.h"
 #include "support/TestWorld.h"
 
@@ -59,7 +60,7 @@ private:
 // 60 frames a second that counts its frames.
 struct RouteStage {
     RouteStage() {
-        Implementations::Path::RegisterRouteTypes();
+        app::RegisterAllTypes();
         bus.Declare<Implementations::Game::FirstEnterSignal>();
         bus.Declare<Implementations::Game::LevelStartedSignal>();
         bus.Declare<Implementations::Game::EnemyUpgradeSignal>();
@@ -74,9 +75,16 @@ struct RouteStage {
         bus.Declare<Implementations::Game::TutorialNextBehaviorSignal>();
         bus.Declare<Implementations::Game::CameraChangeSignal>();
         bus.Declare<Implementations::Game::SaveParameterSignal>();
+        bus.Declare<Implementations::Game::LoadingLevelSignal>();
+        bus.Declare<Implementations::Game::HealthCounterSignal>();
+        bus.Declare<Implementations::Game::BloodScreenSignal>();
+        bus.Declare<Implementations::Game::PlayerDeadSignal>();
+        bus.Declare<Implementations::Game::PathCounterSignal>();
         container.BindInstance(bus);
         container.BindInstance<platform::PreferencesStore>(store);
         container.BindSingle<Implementations::Game::SaveManager>();
+        container.BindSingle<Implementations::Game::LevelResultLatch>();
+        container.Resolve<Implementations::Game::LevelResultLatch>();  // listens for loads from the start, as in the game
     }
 
     // `frame` counts the frames begun: steps started before the first are at 0.

@@ -10,7 +10,6 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiTypes.h"
 #include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +74,6 @@ TEST_F(TutorialRun, AMissingListRunsNothingAndTheNextSignalReachesOnlyTheCurrent
 class TutorialSteps : public testing::Test {
 protected:
     void Build(const std::string& steps) {
-        platform::RegisterUiTypes();
         folder.Add("catalog-dummy", "scene", "scenes/dummy.json", R"({"objects": []})");
         library = std::make_unique<platform::ContentLibrary>(folder.Root());
         const std::string scene = R"({"objects": [
