@@ -2,6 +2,7 @@
 
 #include "assets/AssetsTypes.h"
 #include "audio/AudioTypes.h"
+#include "camera/CameraTypes.h"
 #include "flow/GameTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/UiScreenTypes.h"
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
     platform::RegisterShakeTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
+    Implementations::CameraControllers::RegisterCameraTypes();
     Implementations::Game::RegisterGameTypes();
     Implementations::Progression::RegisterProgressionTypes();
     Implementations::UI::RegisterUiScreenTypes();
