@@ -2,6 +2,7 @@
 
 #include "assets/AssetsTypes.h"
 #include "audio/AudioTypes.h"
+#include "camera/CameraTypes.h"
 #include "enemies/EnemyTypes.h"
 #include "flow/GameTypes.h"
 #include "player/PlayerTypes.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     platform::RegisterShakeTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
+    Implementations::CameraControllers::RegisterCameraTypes();
     Implementations::Game::RegisterGameTypes();
     Implementations::Characters::RegisterPlayerTypes();
     Implementations::EnemyControllers::RegisterEnemyTypes();
