@@ -9,6 +9,7 @@
 #include "route/MotionBehavior.h"
 #include "route/StopMotionBehavior.h"
 #include "route/EmptyBehavior.h"
+#include "route/FadeScreenBehavior.h"
 #include "route/ObjectActivatorBehavior.h"
 #include "route/PathController.h"
 #include "route/Tutorial.h"
@@ -39,6 +40,7 @@ void RegisterRouteTypes() {
     RegisterPlainType<ITutorialBehavior>("ITutorialBehavior");
     RegisterPlainType<ButtonPressBehavior, ITutorialBehavior>("ButtonPressBehavior");
     RegisterPlainType<EmptyBehavior, ITutorialBehavior>("EmptyBehavior");
+    RegisterPlainType<FadeScreenBehavior, ITutorialBehavior>("FadeScreenBehavior");
     RegisterPlainType<ObjectActivatorBehavior, ITutorialBehavior>("ObjectActivatorBehavior");
     RegisterPlainType<TutorialCameraBehavior, ITutorialBehavior>("TutorialCameraBehavior");
     RegisterComponentType<Tutorial>("Tutorial");

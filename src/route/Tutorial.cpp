@@ -1,5 +1,7 @@
 #include "route/Tutorial.h"
 
+#include "route/FadeScreenBehavior.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -46,6 +48,13 @@ void Tutorial::OnDestroy() {
     if (_signalBus != nullptr) {
         _signalBus->Unsubscribe<Game::TutorialActivateSignal>(*this, &Tutorial::Execute);
         _signalBus->Unsubscribe<Game::TutorialNextBehaviorSignal>(*this, &Tutorial::NextBehavior);
+    }
+    for (const auto& [key, steps] : _tutorialBehaviors) {
+        for (const auto& step : steps) {
+            if (const auto* fade = dynamic_cast<const FadeScreenBehavior*>(step.get()); fade != nullptr) {
+                fade->RestoreTimeScale();
+            }
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "controls/JoystickOverride.h"
 #include "route/ButtonPressBehavior.h"
 #include "route/CutScenes.h"
 #include "route/ObjectActivatorBehavior.h"
@@ -78,6 +79,7 @@ protected:
         library = std::make_unique<platform::ContentLibrary>(folder.Root());
         const std::string scene = R"({"objects": [
             {"name": "Hint", "id": "Hint", "active": false},
+            {"name": "Home", "id": "Home"},
             {"name": "Tap", "id": "Tap", "components": [{"type": "Button"}]},
             {"name": "Tutorial", "components": [{"type": "Tutorial", "_levelTutorial": [1],
                 "_tutorialBehaviors": {"Level 1": [)" + steps + R"(]}}]}]})";
@@ -90,6 +92,7 @@ protected:
         }
     }
     platform::GameObject& Find(const char* name) { return *stage.world.scene.Find(name); }
+    void TearDown() override { platform::Time::SetTimeScale(1.0f); }
 
     RouteStage stage;
     testing_support::ContentFolder folder;
@@ -121,6 +124,36 @@ TEST_F(TutorialSteps, ShowAnObjectWaitForAButtonThenSwitchTheCamera) {
     stage.bus.Fire(TutorialNextBehaviorSignal{});
     stage.Frames(2);
     EXPECT_FALSE(Find("Hint").ActiveSelf());
+}
+
+TEST_F(TutorialSteps, DimmingSlowsTheGameReleasesTheAimAndLiftsObjectsUntilSwitchedOff) {
+    stage.Save().SaveForceParameter("CounterLevel", 1);
+    Implementations::UI::JoystickOverride::Pressed = true;
+    Build(R"({"type": "FadeScreenBehavior", "_fadeScreen": {"ref": "Hint"},
+              "_transformObject": [{"ref": "Tap"}], "_fadeActivate": true},
+             {"type": "FadeScreenBehavior", "_fadeScreen": {"ref": "Hint"},
+              "_transformObject": [{"ref": "Tap"}],
+              "_parent": [{"ref": "Home"}], "_autoNextBehavior": true})");
+    EXPECT_EQ(platform::Time::TimeScale(), 0.25f);
+    EXPECT_FALSE(Implementations::UI::JoystickOverride::Pressed);
+    EXPECT_TRUE(Find("Hint").ActiveSelf());
+    EXPECT_EQ(Find("Tap").Parent(), &Find("Hint"));
+
+    stage.bus.Fire(TutorialNextBehaviorSignal{});
+    stage.Frames(3);
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Find("Hint").ActiveSelf());
+    EXPECT_EQ(Find("Tap").Parent(), &Find("Home"));
+}
+
+TEST_F(TutorialSteps, ALevelLeftMidDimmingGivesTheNextLevelItsSpeedBack) {
+    stage.Save().SaveForceParameter("CounterLevel", 1);
+    Build(R"({"type": "FadeScreenBehavior", "_fadeScreen": {"ref": "Hint"},
+              "_fadeActivate": true})");
+    ASSERT_EQ(platform::Time::TimeScale(), 0.25f);
+    platform::GameObject::Destroy(Find("Tutorial"));
+    stage.Frames(1);
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
 }
 
 TEST_F(TutorialSteps, ValidationReportsEmptyStepsAndStepsWithoutTheirObjects) {
