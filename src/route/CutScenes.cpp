@@ -8,14 +8,7 @@
 namespace Implementations::CutScenes {
 
 void CutScenes::CheckContent(platform::ContentChecks& checks) const {
-    for (std::size_t i = 0; i < _cutSceneBehaviors.size(); ++i) {
-        const std::string where = platform::ContentChecks::Entry("_cutSceneBehaviors", i);
-        if (_cutSceneBehaviors[i] == nullptr) {
-            checks.Problem(where, "empty cut-scene state");
-        } else {
-            checks.Nested(where, *_cutSceneBehaviors[i]);
-        }
-    }
+    Path::CheckSteps(checks, "_cutSceneBehaviors", _cutSceneBehaviors, "empty cut-scene state");
 }
 
 void CutScenes::Start() {

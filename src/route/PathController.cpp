@@ -7,14 +7,7 @@
 namespace Implementations::Path {
 
 void PathController::CheckContent(platform::ContentChecks& checks) const {
-    for (std::size_t i = 0; i < _pathBehaviors.size(); ++i) {
-        const std::string where = platform::ContentChecks::Entry("_pathBehaviors", i);
-        if (_pathBehaviors[i] == nullptr) {
-            checks.Problem(where, "empty route step");
-        } else {
-            checks.Nested(where, *_pathBehaviors[i]);
-        }
-    }
+    CheckSteps(checks, "_pathBehaviors", _pathBehaviors, "empty route step");
 }
 
 void PathController::Construct(platform::Container& diContainer, platform::SignalBus& signalBus) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/ContentChecks.h"
 #include "platform/core/Object.h"
 #include "platform/di/Container.h"
 #include "platform/tasks/Task.h"
@@ -9,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,21 @@ platform::Task RunSteps(platform::Object& owner, platform::Container& container,
         container.InjectDynamic(*step);
         step->Execute(StepDone(owner, running));
         co_await platform::WaitWhile([flag] { return *flag; });
+    }
+}
+
+// Content checks of an authored step list: an empty entry is a problem named
+// `emptyEntry`; every other step runs its own checks.
+template <class Step>
+void CheckSteps(platform::ContentChecks& checks, std::string_view field,
+                const std::vector<std::unique_ptr<Step>>& steps, std::string_view emptyEntry) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const std::string where = platform::ContentChecks::Entry(field, i);
+        if (steps[i] == nullptr) {
+            checks.Problem(where, std::string(emptyEntry));
+        } else {
+            checks.Nested(where, *steps[i]);
+        }
     }
 }
 

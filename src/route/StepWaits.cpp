@@ -13,9 +13,24 @@ int WaitMilliseconds(float seconds) {
     return static_cast<int>(seconds * 1000.0f);
 }
 
+void CheckWaitSeconds(platform::ContentChecks& checks, std::string_view field, float seconds) {
+    if (!(seconds >= 0.0f)) {
+        checks.Problem(field, "a wait cannot be negative");
+    }
+}
+
+namespace {
+
 platform::Task WaitThenDone(platform::Object& /*owner*/, float seconds, StepDone done) {
     co_await platform::Delay(WaitMilliseconds(seconds));
     done();
+}
+
+}  // namespace
+
+void StartWait(float seconds, StepDone done) {
+    platform::Object& owner = done.Owner();
+    WaitThenDone(owner, seconds, std::move(done)).Forget();
 }
 
 platform::Task WaitFlagThenDone(platform::Object& /*owner*/, const bool& flag, StepDone done) {

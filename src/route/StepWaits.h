@@ -4,6 +4,8 @@
 
 #include "platform/tasks/Task.h"
 
+#include <string_view>
+
 namespace Implementations::Path {
 
 // The whole milliseconds of an authored wait, truncated toward zero in single
@@ -11,8 +13,12 @@ namespace Implementations::Path {
 // content validation refuses, counts as 0 and is logged.
 int WaitMilliseconds(float seconds);
 
-// Waits `seconds` of scaled game time under the run's owner, then reports done.
-platform::Task WaitThenDone(platform::Object& owner, float seconds, StepDone done);
+// The content check of an authored wait field.
+void CheckWaitSeconds(platform::ContentChecks& checks, std::string_view field, float seconds);
+
+// Starts a wait of `seconds` of scaled game time under the run's owner, after
+// which the step reports done.
+void StartWait(float seconds, StepDone done);
 
 // Waits until `flag` is set, tested once per frame, then reports done. The
 // flag belongs to a step the owner holds, so it lives as long as the flow.

@@ -11,14 +11,7 @@ namespace Implementations::Tutorials {
 
 void Tutorial::CheckContent(platform::ContentChecks& checks) const {
     for (const auto& [key, steps] : _tutorialBehaviors) {
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            const std::string where = "_tutorialBehaviors." + platform::ContentChecks::Entry(key, i);
-            if (steps[i] == nullptr) {
-                checks.Problem(where, "empty tutorial step");
-            } else {
-                checks.Nested(where, *steps[i]);
-            }
-        }
+        Path::CheckSteps(checks, "_tutorialBehaviors." + key, steps, "empty tutorial step");
     }
 }
 

@@ -5,14 +5,9 @@
 namespace Implementations::Path::Behavior {
 
 void WaitBehavior::CheckContent(platform::ContentChecks& checks) const {
-    if (!(_delaySeconds >= 0.0f)) {
-        checks.Problem("_delaySeconds", "a wait cannot be negative");
-    }
+    CheckWaitSeconds(checks, "_delaySeconds", _delaySeconds);
 }
 
-void WaitBehavior::Execute(StepDone callback) {
-    platform::Object& owner = callback.Owner();
-    WaitThenDone(owner, _delaySeconds, std::move(callback)).Forget();
-}
+void WaitBehavior::Execute(StepDone callback) { StartWait(_delaySeconds, std::move(callback)); }
 
 }  // namespace Implementations::Path::Behavior

@@ -5,14 +5,9 @@
 namespace Implementations::CutScenes::States {
 
 void WaitState::CheckContent(platform::ContentChecks& checks) const {
-    if (!(_delaySeconds >= 0.0f)) {
-        checks.Problem("_delaySeconds", "a wait cannot be negative");
-    }
+    Path::CheckWaitSeconds(checks, "_delaySeconds", _delaySeconds);
 }
 
-void WaitState::Execute(StepDone callback) {
-    platform::Object& owner = callback.Owner();
-    Path::WaitThenDone(owner, _delaySeconds, std::move(callback)).Forget();
-}
+void WaitState::Execute(StepDone callback) { Path::StartWait(_delaySeconds, std::move(callback)); }
 
 }  // namespace Implementations::CutScenes::States
