@@ -1,4 +1,4 @@
-#include "PhysicsFixture.h"
+#include "support/PhysicsTestWorld.h"
 
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using physics_testing::ContactRecorder;
-using physics_testing::PhysicsTest;
+using testing_support::ContactRecorder;
+using PhysicsTest = testing_support::PhysicsTestWorld;
 
 namespace {
 

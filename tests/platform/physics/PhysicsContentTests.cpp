@@ -1,4 +1,4 @@
-#include "PhysicsFixture.h"
+#include "support/PhysicsTestWorld.h"
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLibrary.h"
@@ -14,7 +14,7 @@
 #include <algorithm>
 
 using namespace platform;
-using physics_testing::PhysicsTest;
+using PhysicsTest = testing_support::PhysicsTestWorld;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PhysicsFixture.h"
+#include "support/PhysicsTestWorld.h"
 
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
@@ -8,7 +8,7 @@
 #include <limits>
 
 using namespace platform;
-using physics_testing::PhysicsTest;
+using PhysicsTest = testing_support::PhysicsTestWorld;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PhysicsFixture.h"
+#include "support/PhysicsTestWorld.h"
 
 #include "platform/physics/Physics.h"
 
@@ -7,7 +7,7 @@
 #include <cstring>
 
 using namespace platform;
-using physics_testing::PhysicsTest;
+using PhysicsTest = testing_support::PhysicsTestWorld;
 
 namespace {
 

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-namespace physics_testing {
+namespace testing_support {
 
-// A test world with physics, pumped one physics step per tick.
-struct PhysicsTest : testing_support::TestWorld {
+// A test world with physics (see TestWorld), which Steps() pumps one physics
+// step per tick, and makers of simple static colliders and crates.
+struct PhysicsTestWorld : TestWorld {
     static constexpr float Step = 0.02f;
 
     platform::PhysicsWorld physics{world};
@@ -80,4 +81,4 @@ public:
     }
 };
 
-}  // namespace physics_testing
+}  // namespace testing_support
