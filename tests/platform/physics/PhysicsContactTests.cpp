@@ -70,14 +70,15 @@ TEST(PhysicsContacts, DispatchSurvivesAHandlerThatDestroysTheOtherObject) {
     auto& ears = blast.AddComponent<ContactRecorder>();
     GameObject& first = test.Box("first", {1, 0, 0});
     GameObject& second = test.Box("second", {-1, 0, 0});
-    auto& secondEars = second.AddComponent<ContactRecorder>();
+    int secondHeard = 0;  // counted outside: the recorder goes with its object
+    second.AddComponent<ContactRecorder>().onTrigger = [&](Collider&) { ++secondHeard; };
     ears.onTrigger = [&](Collider&) {
         GameObject::Destroy(first);
         GameObject::Destroy(second);
     };
     test.Steps(3);
     EXPECT_EQ(ears.heard.size(), 1u) << "the other enter's collider is gone before its turn";
-    EXPECT_TRUE(secondEars.heard.empty() || secondEars.heard == Heard{"trigger:blast"});
+    EXPECT_EQ(secondHeard, 0) << "a destroyed object hears nothing more";
     EXPECT_EQ(test.physics.ColliderCount(), 1u);
 }
 
