@@ -38,6 +38,14 @@ public:
 namespace detail {
 
 void LogEscapedException(const struct PromiseBase& promise, std::exception_ptr error);
+// Destroys the whole chain of flows awaiting `leaf` (and `leaf` with it),
+// from its outermost frame; whoever holds that frame sees it as cancelled.
+void DestroyChain(struct PromiseBase& leaf);
+// Whether every owner from `leaf` up its chain of awaiting flows is alive.
+bool ChainAlive(const struct PromiseBase& leaf);
+// Destroys one frame, marking it first so that the flows it holds know they
+// go with it.
+void DestroyFrame(struct PromiseBase& promise);
 
 // What the scheduler knows of every flow frame: its owner, the flow awaiting
 // it, and where it waits.
@@ -46,7 +54,7 @@ struct PromiseBase {
     template <typename Self, typename... Args>
         requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
     explicit PromiseBase(Self& self, Args&&...)
-        : owner(self.Id()), ownerObject(&self) {}
+        : owner(self.Id()) {}
     ~PromiseBase() {
         if (scheduler != nullptr) {
             scheduler->Forget(*this);
@@ -59,12 +67,13 @@ struct PromiseBase {
     std::string OwnerName() const;
 
     ObjectId owner;
-    const Object* ownerObject = nullptr;       // for naming the owner in logs only
     PromiseBase* parent = nullptr;             // the flow awaiting this one
     std::coroutine_handle<> self;              // this frame
     std::coroutine_handle<> continuation;      // the awaiting flow's frame
     std::coroutine_handle<>* holder = nullptr; // the task object owning this frame
     std::exception_ptr exception;
+    bool exceptionLogged = false;  // the escaped exception was reported as the flow ended
+    bool dying = false;            // the frame is being destroyed (its locals go first)
     // Set while the frame sits in one of the scheduler's queues.
     TaskScheduler* scheduler = nullptr;
     std::uint8_t queue = 0;
@@ -77,13 +86,23 @@ struct FinalAwaiter {
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> frame) noexcept {
         PromiseBase& promise = frame.promise();
         if (promise.continuation) {
+            // The awaiting flow resumes only while every owner up its chain is
+            // alive: this flow's last step may have destroyed one of them. The
+            // chain then goes, and this finished frame with it.
+            if (!ChainAlive(*promise.parent)) {
+                DestroyChain(*promise.parent);
+                return std::noop_coroutine();
+            }
             return promise.continuation;
+        }
+        if (promise.exception) {
+            // Nobody awaits this flow: its end is where the fault shows, even
+            // when a holder keeps the finished flow for later.
+            LogEscapedException(promise, promise.exception);
+            promise.exceptionLogged = true;
         }
         if (promise.holder == nullptr) {
             // Nobody holds or awaits this flow: it frees itself.
-            if (promise.exception) {
-                LogEscapedException(promise, promise.exception);
-            }
             frame.destroy();
         }
         return std::noop_coroutine();
@@ -127,19 +146,20 @@ public:
         _frame.promise().self = _frame;
         Hold();
     }
-    TaskOf(TaskOf&& other) noexcept : _frame(std::exchange(other._frame, {})) { Hold(); }
+    // A moved-from flow is empty: done, not cancelled, holding nothing.
+    TaskOf(TaskOf&& other) noexcept : _frame(other.Take()) { Hold(); }
     TaskOf& operator=(TaskOf&& other) noexcept {
         if (this != &other) {
             Release();
-            _frame = std::exchange(other._frame, {});
+            _frame = other.Take();
             Hold();
         }
         return *this;
     }
     ~TaskOf() { Release(); }
 
-    // True once the flow has ended, or was cancelled.
-    bool IsDone() const { return !_slot || _frame.done(); }
+    // True once the flow has ended, or was cancelled; true for an empty flow.
+    bool IsDone() const { return !_frame || !_slot || _frame.done(); }
     // True when the flow was destroyed because its owner (or its awaited
     // flow's owner) went.
     bool IsCancelled() const { return _frame && !_slot; }
@@ -184,6 +204,17 @@ private:
             _slot = _frame;
         }
     }
+    // Hands the frame over to a new holder; a frame the scheduler already
+    // cancelled (slot cleared) is handed over as nothing.
+    std::coroutine_handle<promise_type> Take() {
+        std::coroutine_handle<promise_type> frame = _slot ? _frame : std::coroutine_handle<promise_type>{};
+        if (frame) {
+            frame.promise().holder = nullptr;
+        }
+        _frame = {};
+        _slot = {};
+        return frame;
+    }
     void Release() {
         if (!_frame) {
             return;
@@ -194,19 +225,26 @@ private:
             return;
         }
         detail::PromiseBase& promise = _frame.promise();
-        if (_frame.done()) {
-            if (promise.exception) {
+        const std::coroutine_handle<promise_type> frame = std::exchange(_frame, {});
+        _slot = {};
+        promise.holder = nullptr;
+        if (frame.done()) {
+            if (promise.exception && !promise.exceptionLogged) {
                 detail::LogEscapedException(promise, promise.exception);
             }
-            _frame.destroy();
+            frame.destroy();
         } else if (promise.continuation) {
-            // The awaiting flow is being destroyed: this one goes with it.
-            _frame.destroy();
-        } else {
-            promise.holder = nullptr;  // runs on and frees itself at its end
+            if (!promise.parent->dying) {
+                // Somebody else awaits this flow (it was held in a member that
+                // is going): what awaits it can never resume, so that whole
+                // chain goes first.
+                detail::DestroyChain(*promise.parent);
+            }
+            // Otherwise the awaiting frame is being destroyed and this one,
+            // among its locals, goes with it.
+            detail::DestroyFrame(promise);
         }
-        _frame = {};
-        _slot = {};
+        // Else nobody awaits it: it runs on and frees itself at its end.
     }
 
     std::coroutine_handle<promise_type> _frame;

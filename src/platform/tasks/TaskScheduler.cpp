@@ -15,8 +15,12 @@ TaskScheduler* current = nullptr;
 // delay that is due exactly from slipping a frame.
 constexpr double DueTolerance = 1e-6;
 
-bool ChainAlive(const detail::PromiseBase& leaf) {
-    for (const detail::PromiseBase* frame = &leaf; frame != nullptr; frame = frame->parent) {
+}  // namespace
+
+namespace detail {
+
+bool ChainAlive(const PromiseBase& leaf) {
+    for (const PromiseBase* frame = &leaf; frame != nullptr; frame = frame->parent) {
         if (!frame->OwnerAlive()) {
             return false;
         }
@@ -24,11 +28,13 @@ bool ChainAlive(const detail::PromiseBase& leaf) {
     return true;
 }
 
-// Destroys a whole chain of awaiting flows from its outermost frame; the
-// frames it awaited go with it, and whoever held the outermost one sees the
-// flow as cancelled.
-void DestroyChain(detail::PromiseBase& leaf) {
-    detail::PromiseBase* top = &leaf;
+void DestroyFrame(PromiseBase& promise) {
+    promise.dying = true;
+    promise.self.destroy();
+}
+
+void DestroyChain(PromiseBase& leaf) {
+    PromiseBase* top = &leaf;
     while (top->parent != nullptr) {
         top = top->parent;
     }
@@ -36,12 +42,10 @@ void DestroyChain(detail::PromiseBase& leaf) {
         *top->holder = nullptr;
         top->holder = nullptr;
     }
-    top->self.destroy();
+    // The frames it awaited go with it, each released by the frame above as
+    // its locals are destroyed.
+    DestroyFrame(*top);
 }
-
-}  // namespace
-
-namespace detail {
 
 std::string PromiseBase::OwnerName() const {
     if (owner.IsNull()) {
@@ -156,7 +160,7 @@ void TaskScheduler::ResumeFrame() {
         bool due = false;
         if (entry.since >= frame) {
             due = false;
-        } else if (!ChainAlive(*entry.leaf)) {
+        } else if (!detail::ChainAlive(*entry.leaf)) {
             _dead.push_back(entry.leaf);
             entry.leaf->queue = None;
             continue;
@@ -183,7 +187,7 @@ void TaskScheduler::ResumeFrame() {
     _frame.resize(kept);
     for (detail::PromiseBase* leaf : _dead) {
         leaf->scheduler = nullptr;
-        DestroyChain(*leaf);
+        detail::DestroyChain(*leaf);
     }
     _dead.clear();
     ResumeReady(_frameReady);
@@ -219,8 +223,8 @@ void TaskScheduler::ResumeReady(std::vector<Waiting>& ready) {
         }
         leaf->queue = None;
         leaf->scheduler = nullptr;
-        if (!ChainAlive(*leaf)) {
-            DestroyChain(*leaf);
+        if (!detail::ChainAlive(*leaf)) {
+            detail::DestroyChain(*leaf);
             continue;
         }
         leaf->self.resume();
@@ -231,7 +235,7 @@ void TaskScheduler::ResumeReady(std::vector<Waiting>& ready) {
 void TaskScheduler::DropFlowsOfDeadOwners() {
     for (auto* queue : {&_frame, &_physics}) {
         for (Waiting& entry : *queue) {
-            if (entry.leaf != nullptr && !ChainAlive(*entry.leaf)) {
+            if (entry.leaf != nullptr && !detail::ChainAlive(*entry.leaf)) {
                 _dead.push_back(entry.leaf);
                 entry.leaf->queue = None;
                 entry.leaf->scheduler = nullptr;
@@ -240,7 +244,7 @@ void TaskScheduler::DropFlowsOfDeadOwners() {
         }
     }
     for (detail::PromiseBase* leaf : _dead) {
-        DestroyChain(*leaf);
+        detail::DestroyChain(*leaf);
     }
     _dead.clear();
 }
@@ -250,7 +254,7 @@ void TaskScheduler::DestroyAll(std::vector<Waiting>& queue) {
         if (detail::PromiseBase* leaf = std::exchange(queue[i].leaf, nullptr)) {
             leaf->queue = None;
             leaf->scheduler = nullptr;
-            DestroyChain(*leaf);
+            detail::DestroyChain(*leaf);
         }
     }
     queue.clear();
