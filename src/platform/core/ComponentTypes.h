@@ -16,17 +16,14 @@ namespace platform {
 // that pointed inside the source tree can be re-pointed into the copy.
 class ObjectIdMap {
 public:
-    void Add(ObjectId from, ObjectId to) { _ids[Key(from)] = to; }
+    void Add(ObjectId from, ObjectId to) { _ids[from.Packed()] = to; }
     // The copy's id for an id inside the source tree; any other id unchanged.
     ObjectId Map(ObjectId id) const {
-        const auto found = _ids.find(Key(id));
+        const auto found = _ids.find(id.Packed());
         return found != _ids.end() ? found->second : id;
     }
 
 private:
-    static std::uint64_t Key(ObjectId id) {
-        return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
-    }
     std::unordered_map<std::uint64_t, ObjectId> _ids;
 };
 
