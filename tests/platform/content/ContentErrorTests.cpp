@@ -1,5 +1,6 @@
 #include "platform/content/ContentError.h"
 
+#include "platform/content/ContentJson.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Scene.h"
 
@@ -196,6 +197,46 @@ TEST_F(ContentFileErrorTest, DeepNestingIsRefusedInsteadOfFollowed) {
 
     EXPECT_NE(std::string::npos, error.find(": nested deeper than 256 levels")) << error;
     EXPECT_EQ(0u, world.scene.RootCount());
+}
+
+TEST_F(ContentFileErrorTest, NestingDeepEnoughToExhaustTheStackIsAContentError) {
+    // Tens of thousands of levels, where a value is expected and at a file's
+    // top level: refused by the reader with the file named, not followed into
+    // a stack overflow while the error text is written.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    folder.Add("level", "scene", "scenes/level.json", R"({"objects": [{"id": "a", "layer": )" + deep + "}]}");
+    folder.Add("tuning", "config", "configs/tuning.json", deep);
+    ContentLibrary library(folder.Root());
+
+    EXPECT_EQ("scenes/level.json: nested deeper than 1024 levels", LoadError(folder, "level", world.scene));
+    const std::vector<ContentIssue> issues = library.ValidateAll();
+    ASSERT_EQ(issues.size(), 2u);
+    for (const ContentIssue& issue : issues) {
+        EXPECT_EQ(issue.message, "nested deeper than 1024 levels") << issue.file;
+    }
+}
+
+TEST(JsonSnippet, StaysShortWhateverTheValue) {
+    using platform::Json;
+    using platform::JsonSnippet;
+    Json deep = Json::array();
+    for (int level = 0; level < 100; ++level) {
+        deep = Json::array({deep});
+    }
+    const struct {
+        Json value;
+        std::string snippet;
+    } cases[] = {
+        {Json("fast"), R"("fast")"},
+        {Json::parse("[1,2]"), "[1,2]"},
+        {Json::parse(R"({"speed":3,"name":"jeep"})"), R"({"speed":3,"name":"jeep"})"},
+        {deep, "[[[[[...]]]]]"},
+        {Json(std::string(100000, 'x')), "\"" + std::string(36, 'x') + "..."},
+        {Json(std::vector<int>(10000, 7)), "[7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,..."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JsonSnippet(c.value), c.snippet);
+    }
 }
 
 TEST_F(ContentFileErrorTest, TemplateThatIncludesItselfIsAnError) {
