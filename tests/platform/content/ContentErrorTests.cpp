@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -252,7 +253,17 @@ TEST_F(ContentFileErrorTest, CatalogueRefusesPathsThatLeaveTheContentRoot) {
     const ContentFolder outside;
     outside.Write("secret.json", "{}");
     std::filesystem::create_directory_symlink(outside.Root(), folder.Root() / "link");
+    // A sibling whose name starts with the root's: inside only by string prefix.
+    const std::filesystem::path sibling = folder.Root().string() + "-old";
+    std::filesystem::create_directories(sibling);
+    std::ofstream(sibling / "secret.json") << "{}";
+    std::filesystem::create_directory_symlink(sibling, folder.Root() / "old");
+    struct RemoveSibling {
+        std::filesystem::path path;
+        ~RemoveSibling() { std::filesystem::remove_all(path); }
+    } removeSibling{sibling};
     folder.List("up", "scene", "../secret.json")
+        .List("sibling", "scene", "old/secret.json")
         .List("absolute", "scene", (outside.Root() / "secret.json").string())
         .List("hidden", "scene", "scenes/../../secret.json")
         .List("linked", "scene", "link/secret.json")
@@ -271,6 +282,7 @@ TEST_F(ContentFileErrorTest, CatalogueRefusesPathsThatLeaveTheContentRoot) {
                           "\" leaves the content root",
                       R"(catalog.json: /assets/hidden/file: path "scenes/../../secret.json" leaves the content root)",
                       R"(catalog.json: /assets/linked/file: path "link/secret.json" leaves the content root)",
+                      R"(catalog.json: /assets/sibling/file: path "old/secret.json" leaves the content root)",
                       R"(catalog.json: /assets/up/file: path "../secret.json" leaves the content root)"}),
                   texts);
     }
