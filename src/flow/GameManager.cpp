@@ -42,8 +42,10 @@ std::string GameManager::LevelName(int levelNumber) { return fmt::format("Level 
 void GameManager::LoadCurrentLevel() {
     _currentLevel = _saveManager->GetParameter(CurrentLevelKey, _currentLevel);
     const std::string levelName = LevelName(_currentLevel);
-    _loadingManager->LoadScene(levelName);
-    _analyticsManager->StartLevel(levelName);
+    // Only a level that loads is reported as started.
+    if (_loadingManager->LoadScene(levelName)) {
+        _analyticsManager->StartLevel(levelName);
+    }
 }
 
 void GameManager::IncreaseCurrentLevel() {
