@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeName.h"
 
@@ -26,6 +27,15 @@ public:
 private:
     std::unordered_map<std::uint64_t, ObjectId> _ids;
 };
+
+// Re-points one handle into a cloned tree; handles to anything outside stay.
+template <class T>
+void RemapHandle(Handle<T>& handle, const ObjectIdMap& ids) {
+    const ObjectId mapped = ids.Map(handle.Id());
+    if (mapped != handle.Id()) {
+        handle = Handle<T>(dynamic_cast<T*>(Object::FindIncludingDestroyed(mapped)));
+    }
+}
 
 // How the engine copies components it knows only through their base: each
 // type registers once how it is copied and, where it holds references, how
