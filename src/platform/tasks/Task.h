@@ -39,13 +39,10 @@ namespace detail {
 
 void LogEscapedException(const struct PromiseBase& promise, std::exception_ptr error);
 // Destroys the whole chain of flows awaiting `leaf` (and `leaf` with it),
-// from its outermost frame; whoever holds that frame sees it as cancelled.
+// from its outermost frame; whoever holds a frame of it sees it as cancelled.
 void DestroyChain(struct PromiseBase& leaf);
 // Whether every owner from `leaf` up its chain of awaiting flows is alive.
 bool ChainAlive(const struct PromiseBase& leaf);
-// Destroys one frame, marking it first so that the flows it holds know they
-// go with it.
-void DestroyFrame(struct PromiseBase& promise);
 
 // What the scheduler knows of every flow frame: its owner, the flow awaiting
 // it, and where it waits.
@@ -58,6 +55,9 @@ struct PromiseBase {
     ~PromiseBase() {
         if (scheduler != nullptr) {
             scheduler->Forget(*this);
+        }
+        if (freed != nullptr) {
+            *freed = true;
         }
     }
     PromiseBase(const PromiseBase&) = delete;
@@ -73,7 +73,10 @@ struct PromiseBase {
     std::coroutine_handle<>* holder = nullptr; // the task object owning this frame
     std::exception_ptr exception;
     bool exceptionLogged = false;  // the escaped exception was reported as the flow ended
-    bool dying = false;            // the frame is being destroyed (its locals go first)
+    // The flow that awaited this one is gone (its wait ended or its frame was
+    // destroyed): `parent` is cleared and nothing resumes into `continuation`.
+    bool awaiterGone = false;
+    bool* freed = nullptr;  // set while a chain is destroyed, to learn which frames went
     // Set while the frame sits in one of the scheduler's queues.
     TaskScheduler* scheduler = nullptr;
     std::uint8_t queue = 0;
@@ -85,7 +88,7 @@ struct FinalAwaiter {
     template <typename Promise>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> frame) noexcept {
         PromiseBase& promise = frame.promise();
-        if (promise.continuation) {
+        if (promise.continuation && !promise.awaiterGone) {
             // The awaiting flow resumes only while every owner up its chain is
             // alive: this flow's last step may have destroyed one of them. The
             // chain then goes, and this finished frame with it.
@@ -172,6 +175,18 @@ public:
 private:
     struct Awaiter {
         TaskOf* task;
+        detail::PromiseBase* awaited = nullptr;  // set while the awaiting flow is suspended here
+
+        // Lives in the awaiting flow's frame for the whole wait, so it goes
+        // with that frame however the frame ends: the awaited flow then knows
+        // nothing waits for it any more. Idempotent, because GCC 12 may run
+        // the destructor of an awaited temporary twice.
+        ~Awaiter() {
+            if (detail::PromiseBase* promise = std::exchange(awaited, nullptr)) {
+                promise->parent = nullptr;
+                promise->awaiterGone = true;
+            }
+        }
         bool await_ready() const noexcept { return task->IsDone(); }
         template <typename Outer>
         void await_suspend(std::coroutine_handle<Outer> outer) noexcept {
@@ -180,6 +195,7 @@ private:
             detail::PromiseBase& promise = task->_frame.promise();
             promise.continuation = outer;
             promise.parent = &outer.promise();
+            awaited = &promise;
         }
         T await_resume() {
             if (!task->_slot) {
@@ -233,16 +249,16 @@ private:
                 detail::LogEscapedException(promise, promise.exception);
             }
             frame.destroy();
+        } else if (promise.awaiterGone) {
+            // The flow that awaited it went first (this one is among its
+            // locals, or it was cut off while this one waited): nothing could
+            // resume from it, so it goes too.
+            frame.destroy();
         } else if (promise.continuation) {
-            if (!promise.parent->dying) {
-                // Somebody else awaits this flow (it was held in a member that
-                // is going): what awaits it can never resume, so that whole
-                // chain goes first.
-                detail::DestroyChain(*promise.parent);
-            }
-            // Otherwise the awaiting frame is being destroyed and this one,
-            // among its locals, goes with it.
-            detail::DestroyFrame(promise);
+            // A live flow awaits this one (held in a member that is going):
+            // it can never resume, so that whole chain goes, then this frame.
+            detail::DestroyChain(*promise.parent);
+            frame.destroy();
         }
         // Else nobody awaits it: it runs on and frees itself at its end.
     }

@@ -4,7 +4,9 @@
 #include "platform/core/Log.h"
 #include "platform/tasks/Task.h"
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -28,23 +30,30 @@ bool ChainAlive(const PromiseBase& leaf) {
     return true;
 }
 
-void DestroyFrame(PromiseBase& promise) {
-    promise.dying = true;
-    promise.self.destroy();
-}
-
 void DestroyChain(PromiseBase& leaf) {
-    PromiseBase* top = &leaf;
-    while (top->parent != nullptr) {
-        top = top->parent;
+    // Destroying the outermost frame takes the frames it awaited that are its
+    // locals; a frame held elsewhere (a member) survives it, cut off, and is
+    // destroyed in its turn, the outermost survivor first, so every frame of
+    // the chain goes and none is touched after it went.
+    std::vector<PromiseBase*> chain;
+    for (PromiseBase* frame = &leaf; frame != nullptr; frame = frame->parent) {
+        chain.push_back(frame);
     }
-    if (top->holder != nullptr) {
-        *top->holder = nullptr;
-        top->holder = nullptr;
+    const std::unique_ptr<bool[]> freed = std::make_unique<bool[]>(chain.size());
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        chain[i]->freed = &freed[i];
     }
-    // The frames it awaited go with it, each released by the frame above as
-    // its locals are destroyed.
-    DestroyFrame(*top);
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        if (freed[i]) {
+            continue;
+        }
+        PromiseBase& frame = *chain[i];
+        if (frame.holder != nullptr) {
+            *frame.holder = nullptr;
+            frame.holder = nullptr;
+        }
+        frame.self.destroy();
+    }
 }
 
 std::string PromiseBase::OwnerName() const {

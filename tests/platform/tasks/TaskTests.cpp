@@ -243,6 +243,38 @@ TEST_F(Tasks, AFlowAwaitingAMemberFlowOfADestroyedComponentIsDestroyedToo) {
     test.RunFor(1);
 }
 
+TEST_F(Tasks, AMemberFlowWhoseAwaiterWasCutOffGoesWhenItsHolderLetsGo) {
+    // The awaiting flow's owner goes first, which ends that flow; the member
+    // flow it awaited stays with its holder and must not reach back into the
+    // freed awaiter when the holder goes later (ASan).
+    auto& holder = test.Spawn("holder").AddComponent<Holder>();
+    holder.inner = holder.Inner();
+    struct Outer : Component {
+        Task AwaitOther(Holder& other, bool& resumed) {
+            co_await other.inner;
+            resumed = true;
+        }
+    };
+    auto& outer = test.Spawn("outer").AddComponent<Outer>();
+    bool resumed = false;
+    outer.AwaitOther(holder, resumed).Forget();
+    GameObject::Destroy(outer.GetGameObject());
+    test.Frames(2);
+    EXPECT_FALSE(resumed);
+    test.RunFor(1);  // the member flow ends by itself, awaited by nobody
+    EXPECT_TRUE(holder.inner.IsDone());
+    auto& second = test.Spawn("second").AddComponent<Holder>();
+    second.inner = second.Inner();
+    auto& third = test.Spawn("third").AddComponent<Outer>();
+    third.AwaitOther(second, resumed).Forget();
+    GameObject::Destroy(third.GetGameObject());
+    test.Frames(2);
+    GameObject::Destroy(second.GetGameObject());  // released while still waiting
+    test.Frames(1);
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(test.world.Tasks().WaitingCount(), 0u);
+}
+
 TEST_F(Tasks, AFlowWhoseAwaitedFlowDestroyedItsOwnerInItsLastStepDoesNotResume) {
     struct Killer : Component {
         TaskOf<int> KillThenEnd(GameObject& victim) {
