@@ -65,13 +65,19 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::NotifyStopped() {
+    // A listener may play and stop again: the nested stop walks the same list,
+    // so removed listeners are erased only once the outermost stop is done,
+    // and the indices of every walk stay put.
+    ++_notifyDepth;
     const std::size_t count = _stopListeners.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (StopListener callback = _stopListeners[i].callback) {
             callback(*this);
         }
     }
-    std::erase_if(_stopListeners, [](const Listener& listener) { return !listener.callback; });
+    if (--_notifyDepth == 0) {
+        std::erase_if(_stopListeners, [](const Listener& listener) { return !listener.callback; });
+    }
 }
 
 }  // namespace platform

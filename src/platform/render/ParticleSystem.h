@@ -35,6 +35,8 @@ public:
 
     // Listeners run in the order they were added, once per stop. A listener
     // may remove itself (or others) while being told; removed ones are skipped.
+    // One that plays and stops again tells the list in full, then the outer
+    // stop goes on where it was.
     int AddStopListener(StopListener listener);
     void RemoveStopListener(int id);
 
@@ -51,6 +53,7 @@ private:
     };
     std::vector<Listener> _stopListeners;
     int _nextListenerId = 1;
+    int _notifyDepth = 0;  // stops being told, nested when a listener stops again
     bool _playing = false;
     float _time = 0;
 };

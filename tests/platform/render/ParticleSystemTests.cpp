@@ -57,6 +57,30 @@ TEST(ParticleSystem, AListenerMayRemoveItselfWhileBeingTold) {
     EXPECT_EQ(told, (std::vector<int>{1, 2, 2}));
 }
 
+TEST(ParticleSystem, AListenerThatPlaysAndStopsAgainLeavesTheOuterStopWhole) {
+    // The nested stop tells the others and the outer one goes on telling them:
+    // removing the first listener inside must not shift the outer walk.
+    TestWorld test;
+    auto& effect = test.Spawn("smoke").AddComponent<ParticleSystem>();
+    std::vector<int> told;
+    int first = 0;
+    first = effect.AddStopListener([&](ParticleSystem& system) {
+        told.push_back(1);
+        system.RemoveStopListener(first);
+        system.Play();
+        system.Stop();
+    });
+    effect.AddStopListener([&](ParticleSystem&) { told.push_back(2); });
+    effect.AddStopListener([&](ParticleSystem&) { told.push_back(3); });
+    effect.Play();
+    effect.Stop();
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 3, 2, 3}));
+    told.clear();
+    effect.Play();
+    effect.Stop();
+    EXPECT_EQ(told, (std::vector<int>{2, 3}));
+}
+
 TEST(ParticleSystem, SwitchingTheObjectOffEndsTheEffectWithoutAStopReport) {
     TestWorld test;
     GameObject& object = test.Spawn("muzzle");
