@@ -19,14 +19,20 @@ std::filesystem::path PrefsPath(const GameOptions& options) {
     return options.prefs.empty() ? platform::DefaultPreferencesPath() : options.prefs;
 }
 
+std::filesystem::path AnalyticsPath(const GameOptions& options) {
+    return PrefsPath(options).parent_path() / "analytics.jsonl";
+}
+
 std::unique_ptr<platform::PreferencesStore> OpenStore(const GameOptions& options) {
     const std::filesystem::path file = PrefsPath(options);
     if (options.fresh) {
-        // Only the store and its journal files; nothing else in the folder.
+        // Only the store, its journal files and the analytics log beside it,
+        // which describes the play of that store; nothing else in the folder.
         std::error_code ignored;
         for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
             std::filesystem::remove(file.string() + suffix, ignored);
         }
+        std::filesystem::remove(AnalyticsPath(options), ignored);
     }
     return platform::SqlitePreferencesStore::Open(file);
 }
@@ -35,7 +41,7 @@ std::unique_ptr<platform::PreferencesStore> OpenStore(const GameOptions& options
 
 GameApp::GameApp(const GameOptions& options, const std::filesystem::path& executable)
     : _store(OpenStore(options)),
-      _analytics(PrefsPath(options).parent_path() / "analytics.jsonl"),
+      _analytics(AnalyticsPath(options)),
       _library(platform::FindContentRoot(options.content, executable)),
       _delivery(_world, _library, _project),
       _audio(_world, options.headless ? std::make_unique<platform::SilentAudioBackend>() : platform::OpenAudioBackend()),
@@ -78,6 +84,8 @@ void GameApp::Boot() {
     _boot = _delivery.LoadSceneAsync(first, platform::LoadSceneMode::Additive, true, 0,
                                      platform::SceneInjection::ProjectContainer);
 }
+
+bool GameApp::InputFailed() const { return _input && _input->Failed(); }
 
 bool GameApp::BootFailed() const {
     return _boot && _boot->Status() == platform::OperationStatus::Failed;

@@ -53,6 +53,8 @@ public:
     // True once the first scene could not be loaded (bad content): the game
     // cannot go on, and the reason was logged.
     bool BootFailed() const;
+    // True once an action of the --input script failed (it was logged).
+    bool InputFailed() const;
 
 private:
     std::unique_ptr<platform::PreferencesStore> _store;

@@ -1,3 +1,4 @@
+#include "app/CommandLineChecks.h"
 #include "app/GameApp.h"
 #include "app/GameTypeRegistry.h"
 #include "app/HeadlessRunner.h"
@@ -29,8 +30,18 @@ struct PlayOptions {
     app::GameOptions game;
     std::optional<std::uint64_t> frames;
     std::optional<std::uint64_t> seed;
-    std::optional<int> untilLevelResult;
+    std::optional<std::uint64_t> untilLevelResult;
 };
+
+// A CLI11 check that takes plain decimal whole numbers from `minimum` on.
+CLI::Validator WholeNumber(std::uint64_t minimum) {
+    return CLI::Validator([minimum](std::string& text) { return app::WholeNumberProblem(text, minimum); },
+                          minimum == 0 ? "UINT" : "UINT>0");
+}
+
+const CLI::Validator NotEmpty(
+    [](std::string& text) { return text.empty() ? std::string("expected a file path, not an empty text") : std::string(); },
+    "PATH");
 
 // Counts level results for --until-level-result. It subscribes once the game
 // has declared the signal, which its installers do while the first scene loads.
@@ -42,7 +53,7 @@ public:
             _bus.Unsubscribe<Implementations::Game::GameplayResultSignal>(*this, &LevelResults::OnResult);
         }
     }
-    int Count() {
+    std::uint64_t Count() {
         if (!_subscribed && _bus.IsDeclared<Implementations::Game::GameplayResultSignal>()) {
             _bus.Subscribe<Implementations::Game::GameplayResultSignal>(*this, &LevelResults::OnResult);
             _subscribed = true;
@@ -55,7 +66,7 @@ private:
 
     platform::SignalBus& _bus;
     bool _subscribed = false;
-    int _count = 0;
+    std::uint64_t _count = 0;
 };
 
 std::filesystem::path Executable(const char* argv0) {
@@ -72,7 +83,8 @@ int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     game.Boot();
     LevelResults results(game.Project().Resolve<platform::SignalBus>());
     const auto stop = [&] {
-        return game.BootFailed() || (options.untilLevelResult && results.Count() >= *options.untilLevelResult);
+        return game.BootFailed() || game.InputFailed() ||
+               (options.untilLevelResult && results.Count() >= *options.untilLevelResult);
     };
     std::uint64_t frames = 0;
     if (platform::WindowFrontend* window = game.Window()) {
@@ -84,7 +96,7 @@ int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     } else {
         frames = app::HeadlessRunner(game.World()).Run(options.frames, stop);
     }
-    if (game.BootFailed()) {
+    if (game.BootFailed() || game.InputFailed()) {
         return 1;
     }
     platform::LogInfo("ran {} frames", frames);
@@ -100,19 +112,20 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> content;
     std::string prefs;
     cli.add_option("--content", content, "The content pack folder (default: found beside the game)");
-    cli.add_option("--prefs", prefs, "Preferences store file (default: the user's data folder)");
-    cli.add_option("--frames", play.frames, "Stop after this many frames");
-    cli.add_option("--seed", play.seed, "Seed the game's random numbers");
+    cli.add_option("--prefs", prefs, "Preferences store file (default: the user's data folder)")->check(NotEmpty);
+    cli.add_option("--frames", play.frames, "Stop after this many frames")->check(WholeNumber(1));
+    cli.add_option("--seed", play.seed, "Seed the game's random numbers")->check(WholeNumber(0));
     cli.add_flag("--headless", play.game.headless, "Run without a window or sound device at a fixed 60 Hz");
     cli.add_flag("--fresh", play.game.fresh, "Start from an empty preferences store");
     cli.add_option("--trace", play.game.trace, "Write one JSON line per fired signal to this file");
-    cli.add_option("--input", play.game.input, "Play scripted pointer actions from this JSON file");
+    cli.add_option("--input", play.game.input, "Play scripted pointer actions from this JSON file")
+        ->check(CLI::ExistingFile);
     cli.add_option("--until-level-result", play.untilLevelResult, "Stop after this many level results")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1));
     CLI::App* validate = cli.add_subcommand("validate", "Check every file of the content pack and report each problem");
     validate->add_option("--content", content, "The content pack folder");
     CLI::App* prefsCommand = cli.add_subcommand("prefs", "Print the preferences store as one JSON object");
-    prefsCommand->add_option("--prefs", prefs, "Preferences store file");
+    prefsCommand->add_option("--prefs", prefs, "Preferences store file")->check(NotEmpty);
     CLI11_PARSE(cli, argc, argv);
 
     const std::filesystem::path executable = Executable(argv[0]);
