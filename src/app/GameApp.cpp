@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/DisplayCheck.h"
+
 #include "audio/SoundClipLoader.h"
 
 #include "platform/audio/OpenAudioBackend.h"
@@ -37,14 +39,28 @@ std::unique_ptr<platform::PreferencesStore> OpenStore(const GameOptions& options
     return platform::SqlitePreferencesStore::Open(file);
 }
 
+// A run without a display is a headless run, said once: a window that shows
+// nothing would only pace an unseen game in real time.
+bool RunsHeadless(const GameOptions& options) {
+    if (options.headless) {
+        return true;
+    }
+    if (const std::optional<std::string> reason = WhyNoDisplay()) {
+        platform::LogInfo("{}; running headless", *reason);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 GameApp::GameApp(const GameOptions& options, const std::filesystem::path& executable)
-    : _store(OpenStore(options)),
+    : _headless(RunsHeadless(options)),
+      _store(OpenStore(options)),
       _analytics(AnalyticsPath(options)),
       _library(platform::FindContentRoot(options.content, executable)),
       _delivery(_world, _library, _project),
-      _audio(_world, options.headless ? std::make_unique<platform::SilentAudioBackend>() : platform::OpenAudioBackend()),
+      _audio(_world, _headless ? std::make_unique<platform::SilentAudioBackend>() : platform::OpenAudioBackend()),
       _events(_world) {
     _project.BindInstance<platform::SignalBus>(_signalBus);
     _project.BindInstance<platform::PreferencesStore>(*_store);
@@ -53,7 +69,7 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
     _project.BindInstance<platform::AssetDelivery>(_delivery);
     _project.BindInstance<platform::World>(_world);
     _project.BindInstance<platform::EventSystem>(_events);
-    if (!options.headless) {
+    if (!_headless) {
         try {
             _window = std::make_unique<platform::WindowFrontend>(_world, _events);
         } catch (const platform::FrontendError& error) {

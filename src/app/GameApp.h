@@ -57,6 +57,8 @@ public:
     bool InputFailed() const;
 
 private:
+    // --headless, or no display to show a window on: no window, no sound device.
+    const bool _headless;
     std::unique_ptr<platform::PreferencesStore> _store;
     platform::SignalBus _signalBus;
     platform::AnalyticsKit _analytics;

@@ -91,4 +91,23 @@ TEST(AppCommands, WithoutADisplayTheGameRunsHeadlessAndSaysSo) {
     EXPECT_FALSE(game.BootFailed());
 }
 
+// No display variables at all: SDL is not even asked, so its video probes
+// (and their messages) never run, and no invisible window paces the game.
+TEST(AppCommands, WithNoDisplayVariablesTheGameRunsHeadlessAndSaysWhy) {
+    app::RegisterAllTypes();
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing_support::TempFolder folder;
+    app::GameOptions options;
+    options.content = IRONROUTE_SOURCE_CONTENT_DIR;
+    options.prefs = folder / "prefs.sqlite3";
+    testing_support::LogCapture log;
+    app::GameApp game(options, IRONROUTE_SOURCE_CONTENT_DIR);
+    EXPECT_EQ(game.Window(), nullptr);
+    EXPECT_TRUE(log.Contains("neither DISPLAY nor WAYLAND_DISPLAY is set")) << "said why";
+    EXPECT_TRUE(log.Contains("running headless"));
+}
+
 }  // namespace
