@@ -1,11 +1,13 @@
 #include "app/GameApp.h"
 
 #include "app/DisplayCheck.h"
+#include "app/ValidateCommand.h"
 
 #include "audio/SoundClipLoader.h"
 
 #include "platform/audio/OpenAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
+#include "platform/content/ContentError.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DefaultPreferencesPath.h"
@@ -13,6 +15,8 @@
 
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace app {
 namespace {
@@ -93,6 +97,12 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Boot() {
+    // The whole pack is checked before anything starts, so a broken level scene
+    // or screen template stops the game here with every problem listed instead
+    // of halfway through play.
+    if (std::vector<platform::ContentIssue> problems = FindContentProblems(_library); !problems.empty()) {
+        throw platform::ContentError(std::move(problems));
+    }
     const std::string& first = _library.GetCatalog().FirstScene();
     if (first.empty()) {
         throw std::runtime_error("the content catalogue names no firstScene to start with");
