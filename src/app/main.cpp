@@ -21,6 +21,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -30,13 +31,14 @@ struct PlayOptions {
     app::GameOptions game;
     std::optional<std::uint64_t> frames;
     std::optional<std::uint64_t> seed;
-    std::optional<std::uint64_t> untilLevelResult;
+    std::optional<int> untilLevelResult;
 };
 
-// A CLI11 check that takes plain decimal whole numbers from `minimum` on.
-CLI::Validator WholeNumber(std::uint64_t minimum) {
-    return CLI::Validator([minimum](std::string& text) { return app::WholeNumberProblem(text, minimum); },
-                          minimum == 0 ? "UINT" : "UINT>0");
+// A CLI11 check that takes plain decimal whole numbers from `minimum` to `maximum`.
+CLI::Validator WholeNumber(std::uint64_t minimum, std::uint64_t maximum = app::LargestCount) {
+    return CLI::Validator(
+        [minimum, maximum](std::string& text) { return app::WholeNumberProblem(text, minimum, maximum); },
+        minimum == 0 ? "UINT" : "UINT>0");
 }
 
 const CLI::Validator NotEmpty(
@@ -53,7 +55,7 @@ public:
             _bus.Unsubscribe<Implementations::Game::GameplayResultSignal>(*this, &LevelResults::OnResult);
         }
     }
-    std::uint64_t Count() {
+    int Count() {
         if (!_subscribed && _bus.IsDeclared<Implementations::Game::GameplayResultSignal>()) {
             _bus.Subscribe<Implementations::Game::GameplayResultSignal>(*this, &LevelResults::OnResult);
             _subscribed = true;
@@ -66,7 +68,7 @@ private:
 
     platform::SignalBus& _bus;
     bool _subscribed = false;
-    std::uint64_t _count = 0;
+    int _count = 0;
 };
 
 std::filesystem::path Executable(const char* argv0) {
@@ -112,20 +114,25 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> content;
     std::string prefs;
     cli.add_option("--content", content, "The content pack folder (default: found beside the game)");
-    cli.add_option("--prefs", prefs, "Preferences store file (default: the user's data folder)")->check(NotEmpty);
-    cli.add_option("--frames", play.frames, "Stop after this many frames")->check(WholeNumber(1));
-    cli.add_option("--seed", play.seed, "Seed the game's random numbers")->check(WholeNumber(0));
+    cli.add_option("--prefs", prefs, "Preferences store file (default: the user's data folder)");
+    cli.add_option("--frames", play.frames, "Stop after this many frames");
+    cli.add_option("--seed", play.seed, "Seed the game's random numbers");
     cli.add_flag("--headless", play.game.headless, "Run without a window or sound device at a fixed 60 Hz");
     cli.add_flag("--fresh", play.game.fresh, "Start from an empty preferences store");
     cli.add_option("--trace", play.game.trace, "Write one JSON line per fired signal to this file");
-    cli.add_option("--input", play.game.input, "Play scripted pointer actions from this JSON file")
-        ->check(CLI::ExistingFile);
+    cli.add_option("--input", play.game.input, "Play scripted pointer actions from this JSON file");
     cli.add_option("--until-level-result", play.untilLevelResult, "Stop after this many level results")
-        ->check(WholeNumber(1));
+        ->check(WholeNumber(1, std::numeric_limits<int>::max()));
     CLI::App* validate = cli.add_subcommand("validate", "Check every file of the content pack and report each problem");
     validate->add_option("--content", content, "The content pack folder");
     CLI::App* prefsCommand = cli.add_subcommand("prefs", "Print the preferences store as one JSON object");
-    prefsCommand->add_option("--prefs", prefs, "Preferences store file")->check(NotEmpty);
+    prefsCommand->add_option("--prefs", prefs, "Preferences store file");
+    // Bad values are refused before anything starts, each with one short line.
+    cli.get_option("--prefs")->check(NotEmpty);
+    prefsCommand->get_option("--prefs")->check(NotEmpty);
+    cli.get_option("--frames")->check(WholeNumber(1));
+    cli.get_option("--seed")->check(WholeNumber(0));
+    cli.get_option("--input")->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
 
     const std::filesystem::path executable = Executable(argv[0]);

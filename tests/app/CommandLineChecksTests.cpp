@@ -34,6 +34,8 @@ TEST(CommandLineChecks, CountsArePlainWholeNumbersWithinRange) {
     }
     const std::string huge(300, '9');
     EXPECT_EQ(app::WholeNumberProblem(huge, 1), "expected at most 9223372036854775807");
+    EXPECT_EQ(app::WholeNumberProblem("2147483648", 1, 2147483647), "expected at most 2147483647");
+    EXPECT_EQ(app::WholeNumberProblem("2147483647", 1, 2147483647), "");
 }
 
 }  // namespace
