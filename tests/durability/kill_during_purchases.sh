@@ -48,6 +48,12 @@ read_key() {
   sqlite3 "$store" "SELECT value FROM preferences WHERE key = '$1'"
 }
 
+fail_run() {
+  echo "$1 failed; its log:" >&2
+  cat "$work/log.txt" >&2
+  exit 1
+}
+
 now_ms() {
   echo $(($(date +%s%N) / 1000000))
 }
@@ -58,12 +64,12 @@ now_ms() {
 seed_store
 start=$(now_ms)
 run_game 60 &
-wait $!
+wait $! || fail_run "a run of 60 frames"
 boot_ms=$(($(now_ms) - start))
 seed_store
 start=$(now_ms)
 run_game &
-wait $!
+wait $! || fail_run "an uninterrupted run"
 full_ms=$(($(now_ms) - start))
 full_level=$(read_key damagePriceLevel)
 if ((full_level < 50)); then
