@@ -64,6 +64,7 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
       _analytics(AnalyticsPath(options)),
       _library(platform::FindContentRoot(options.content, executable)),
       _delivery(_world, _library, _project),
+      _physics(_world),
       _audio(_world, _headless ? std::make_unique<platform::SilentAudioBackend>() : platform::OpenAudioBackend()),
       _events(_world) {
     _project.BindInstance<platform::SignalBus>(_signalBus);
