@@ -11,7 +11,10 @@ build: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-play: build
+# Only the game: the tests and benchmarks wait for `make test` and `make bench`.
+play: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target ironroute
 	./build/release/src/ironroute $(ARGS)
 
 test: setup

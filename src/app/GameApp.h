@@ -49,14 +49,19 @@ public:
     // The game window; null when headless (asked for, or no display).
     platform::WindowFrontend* Window() { return _window.get(); }
     platform::Container& Project() { return _project; }
-    // Starts loading the catalogue's first scene; its composition root
-    // installs the game's services in the project container.
+    // Checks the whole content pack, then starts loading the catalogue's
+    // first scene; its composition root installs the game's services in the
+    // project container. Throws ContentError listing every problem of the pack.
     void Boot();
     // True once the first scene could not be loaded (bad content): the game
     // cannot go on, and the reason was logged.
     bool BootFailed() const;
+    // True once an action of the --input script failed (it was logged).
+    bool InputFailed() const;
 
 private:
+    // --headless, or no display to show a window on: no window, no sound device.
+    const bool _headless;
     std::unique_ptr<platform::PreferencesStore> _store;
     platform::SignalBus _signalBus;
     platform::AnalyticsKit _analytics;

@@ -1,3 +1,4 @@
+#include "app/CommandLineChecks.h"
 #include "app/GameApp.h"
 #include "app/GameTypeRegistry.h"
 #include "app/HeadlessRunner.h"
@@ -20,6 +21,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -31,6 +33,17 @@ struct PlayOptions {
     std::optional<std::uint64_t> seed;
     std::optional<int> untilLevelResult;
 };
+
+// A CLI11 check that takes plain decimal whole numbers from `minimum` to `maximum`.
+CLI::Validator WholeNumber(std::uint64_t minimum, std::uint64_t maximum = app::LargestCount) {
+    return CLI::Validator(
+        [minimum, maximum](std::string& text) { return app::WholeNumberProblem(text, minimum, maximum); },
+        minimum == 0 ? "UINT" : "UINT>0");
+}
+
+const CLI::Validator NotEmpty(
+    [](std::string& text) { return text.empty() ? std::string("expected a file path, not an empty text") : std::string(); },
+    "PATH");
 
 // Counts level results for --until-level-result. It subscribes once the game
 // has declared the signal, which its installers do while the first scene loads.
@@ -72,7 +85,8 @@ int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     game.Boot();
     LevelResults results(game.Project().Resolve<platform::SignalBus>());
     const auto stop = [&] {
-        return game.BootFailed() || (options.untilLevelResult && results.Count() >= *options.untilLevelResult);
+        return game.BootFailed() || game.InputFailed() ||
+               (options.untilLevelResult && results.Count() >= *options.untilLevelResult);
     };
     std::uint64_t frames = 0;
     if (platform::WindowFrontend* window = game.Window()) {
@@ -84,7 +98,7 @@ int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     } else {
         frames = app::HeadlessRunner(game.World()).Run(options.frames, stop);
     }
-    if (game.BootFailed()) {
+    if (game.BootFailed() || game.InputFailed()) {
         return 1;
     }
     platform::LogInfo("ran {} frames", frames);
@@ -108,11 +122,17 @@ int main(int argc, char** argv) {
     cli.add_option("--trace", play.game.trace, "Write one JSON line per fired signal to this file");
     cli.add_option("--input", play.game.input, "Play scripted pointer actions from this JSON file");
     cli.add_option("--until-level-result", play.untilLevelResult, "Stop after this many level results")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1, std::numeric_limits<int>::max()));
     CLI::App* validate = cli.add_subcommand("validate", "Check every file of the content pack and report each problem");
     validate->add_option("--content", content, "The content pack folder");
     CLI::App* prefsCommand = cli.add_subcommand("prefs", "Print the preferences store as one JSON object");
     prefsCommand->add_option("--prefs", prefs, "Preferences store file");
+    // Bad values are refused before anything starts, each with one short line.
+    cli.get_option("--prefs")->check(NotEmpty);
+    prefsCommand->get_option("--prefs")->check(NotEmpty);
+    cli.get_option("--frames")->check(WholeNumber(1));
+    cli.get_option("--seed")->check(WholeNumber(0));
+    cli.get_option("--input")->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
 
     const std::filesystem::path executable = Executable(argv[0]);

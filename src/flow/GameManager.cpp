@@ -49,6 +49,9 @@ void GameManager::LoadCurrentLevel() {
 }
 
 void GameManager::IncreaseCurrentLevel() {
+    // Both counters move in one commit: a crash between them would replay a
+    // won level with the win already counted, or skip one.
+    const SaveManager::Batch counters(*_saveManager);
     const int levelCount = _saveManager->GetParameter(LevelCount, 0);
     _currentLevel = _saveManager->GetParameter(CurrentLevelKey, _currentLevel);
     const int counter = _saveManager->GetParameter(CounterLevelKey, _counterLevel);

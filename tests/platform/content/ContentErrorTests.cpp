@@ -288,6 +288,23 @@ TEST_F(ContentFileErrorTest, CatalogueRefusesPathsThatLeaveTheContentRoot) {
     }
 }
 
+// JSON keeps the last of two equal keys without a word, so the first entry
+// would vanish; the error names both.
+TEST_F(ContentFileErrorTest, AGuidListedTwiceInTheCatalogueNamesBothEntries) {
+    ContentFolder folder;
+    folder.Write("catalog.json", R"({"assets": {
+        "level": {"kind": "scene", "file": "scenes/level1.json"},
+        "crate": {"kind": "template", "file": "templates/crate.json"},
+        "level": {"kind": "scene", "file": "scenes/level2.json"}}})");
+    try {
+        ContentLibrary library(folder.Root());
+        FAIL() << "the catalogue loaded";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  R"(catalog.json: /assets/level: the GUID is listed 2 times, for "scenes/level1.json" and "scenes/level2.json")");
+    }
+}
+
 TEST_F(ContentFileErrorTest, TheFirstSceneMustBeACataloguedScene) {
     struct Case {
         std::string firstScene;
