@@ -2,6 +2,7 @@
 #include "platform/core/World.h"
 #include "platform/math/QuaternionMath.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DebugLines.h"
 #include "platform/render/MeshRecipe.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderAssets.h"
@@ -189,6 +190,21 @@ TEST_F(RendererTest, ContentNamesRenderersWithoutAMeshAndSlotsOutOfRange) {
     EXPECT_EQ(hull->SubMeshes().size(), 2u);
     EXPECT_EQ(RenderAssets::GetMesh("bad mesh"), nullptr);
     EXPECT_FLOAT_EQ(RenderAssets::GetMaterial("paint")->color.g, 0.4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DebugLines, CollectOnlyWhileShownSoHeadlessRunsKeepNothing) {
+    platform::DebugLines::SetShown(false);
+    platform::DebugLines::AddBox({{0, 0, 0}, {1, 1, 1}}, {1, 0, 0, 1});
+    EXPECT_TRUE(platform::DebugLines::Lines().empty());
+    platform::DebugLines::SetShown(true);
+    platform::DebugLines::AddBox({{0, 0, 0}, {1, 1, 1}}, {1, 0, 0, 1});
+    EXPECT_EQ(platform::DebugLines::Lines().size(), 12u);
+    platform::DebugLines::SetShown(false);
+    EXPECT_TRUE(platform::DebugLines::Lines().empty());
 }
 
 }  // namespace
