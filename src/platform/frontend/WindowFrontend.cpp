@@ -429,6 +429,8 @@ FrameTimes WindowFrontend::MeasuredFrameTimes() const {
     return {_impl->frameMs.size(), Percentile(_impl->frameMs, 0.5), Percentile(_impl->frameMs, 0.99)};
 }
 
+void WindowFrontend::ClearFrameTimes() { _impl->frameMs.clear(); }
+
 WindowSize WindowFrontend::Size() const { return {_impl->width, _impl->height}; }
 
 }  // namespace platform

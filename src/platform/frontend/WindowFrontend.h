@@ -72,6 +72,8 @@ public:
     // Whether the requested capture was written; set once that frame is drawn.
     std::optional<bool> CaptureWritten() const;
     FrameTimes MeasuredFrameTimes() const;
+    // Starts measuring afresh (after a warm-up, say).
+    void ClearFrameTimes();
     WindowSize Size() const;
 
 private:

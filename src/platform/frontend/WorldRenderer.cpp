@@ -184,7 +184,11 @@ void WorldRenderer::Draw(const Camera& camera, int viewportX, int viewportY, int
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glDisable(GL_CULL_FACE);
+    // Meshes face out by (b - a) x (c - a); in this left-handed view that
+    // reads clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glUniform1i(_uLit, 1);
@@ -195,6 +199,7 @@ void WorldRenderer::Draw(const Camera& camera, int viewportX, int viewportY, int
     glDepthMask(GL_FALSE);
     DrawItems(_queue.Transparent());
     glUniform1i(_uLit, 0);
+    glDisable(GL_CULL_FACE);
     DrawParticles(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -289,7 +289,22 @@ std::shared_ptr<Mesh> Mesh::FromRecipe(const MeshRecipe& recipe) {
         sub.indexCount = static_cast<std::uint32_t>(mesh->_indices.size()) - sub.firstIndex;
     }
     mesh->_bounds = BoundsOf(mesh->_vertices, 0);
+    mesh->FaceOutward();
     return mesh;
+}
+
+void Mesh::FaceOutward() {
+    // Each triangle turns so that (b - a) x (c - a) points the way its
+    // normals do; the window then culls the faces turned away from the eye.
+    for (std::size_t i = 0; i + 2 < _indices.size(); i += 3) {
+        const MeshVertex& a = _vertices[_indices[i]];
+        const MeshVertex& b = _vertices[_indices[i + 1]];
+        const MeshVertex& c = _vertices[_indices[i + 2]];
+        const Vector3 face = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) {
+            std::swap(_indices[i + 1], _indices[i + 2]);
+        }
+    }
 }
 
 }  // namespace platform

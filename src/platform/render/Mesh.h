@@ -25,7 +25,7 @@ struct SubMesh {
 };
 
 // Triangles ready to draw, in the renderer's local space, grouped by material
-// slot. A skinned mesh also keeps, per bone, the range of vertices it moves.
+// slot, each wound so that (b - a) x (c - a) points out of the surface. A skinned mesh also keeps, per bone, the range of vertices it moves.
 class Mesh {
 public:
     // Builds the recipe's parts into one mesh. Degenerate sizes give empty
@@ -52,6 +52,8 @@ public:
     bool IsSkinned() const { return _skinned; }
 
 private:
+    void FaceOutward();
+
     std::vector<MeshVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<SubMesh> _subMeshes;
