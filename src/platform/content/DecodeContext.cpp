@@ -224,7 +224,7 @@ std::vector<PreparedField> DecodeContext::DecodeFields(const TypeInfo& type, con
             fields.push_back({field, std::move(setter)});
         }
     }
-    for (const TypeInfo::Check check : type.Checks()) {
+    for (const TypeInfo::JsonCheck check : type.JsonChecks()) {
         check(object, *this);
     }
     return fields;

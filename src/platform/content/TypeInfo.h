@@ -77,10 +77,11 @@ struct PreparedField {
 class TypeInfo {
 public:
     enum class Kind { Component, Plain };
-    // A rule about a whole authored object that no single field can see (a
-    // field that must be set, one list that must match another); it reports
-    // through context.Error and runs after the object's fields are decoded.
-    using Check = void (*)(const Json& object, DecodeContext& context);
+    // A rule about a whole authored object, read from its JSON while it is
+    // decoded (a field that must be set, a GUID that must name an asset of
+    // some shape); it reports through context.Error at the JSON pointer and
+    // runs after the object's fields. Checks of built objects: ContentChecks.
+    using JsonCheck = void (*)(const Json& object, DecodeContext& context);
 
     TypeInfo(std::string name, std::type_index type, Kind kind) : _name(std::move(name)), _type(type), _kind(kind) {}
     TypeInfo(const TypeInfo&) = delete;
@@ -94,7 +95,7 @@ public:
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
     const std::vector<std::unique_ptr<FieldInfo>>& Fields() const { return _fields; }
-    const std::vector<Check>& Checks() const { return _checks; }
+    const std::vector<JsonCheck>& JsonChecks() const { return _jsonChecks; }
     // Every field of `object` (a complete object of this type) as a JSON
     // object keyed by field name.
     Json EncodeFields(const void* object) const;
@@ -121,7 +122,7 @@ public:
     void AddField(std::unique_ptr<FieldInfo> field);
     void AddMethod(std::unique_ptr<MethodInfo> method);
     void AddBase(std::type_index base, Upcast upcast) { _bases.try_emplace(base, upcast); }
-    void AddCheck(Check check) { _checks.push_back(check); }
+    void AddJsonCheck(JsonCheck check) { _jsonChecks.push_back(check); }
     void SetFactories(void* (*create)(), void (*destroy)(void*), std::unique_ptr<Component> (*createComponent)()) {
         _create = create;
         _destroy = destroy;
@@ -135,7 +136,7 @@ private:
     std::vector<std::unique_ptr<FieldInfo>> _fields;
     std::vector<const FieldInfo*> _referenceFields;
     std::vector<std::unique_ptr<MethodInfo>> _methods;
-    std::vector<Check> _checks;
+    std::vector<JsonCheck> _jsonChecks;
     std::unordered_map<std::type_index, Upcast> _bases;
     void* (*_create)() = nullptr;
     void (*_destroy)(void*) = nullptr;

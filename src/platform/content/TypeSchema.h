@@ -99,9 +99,9 @@ public:
         return *this;
     }
 
-    // Adds a rule about the whole authored object (see TypeInfo::Check).
-    TypeSchema& Check(TypeInfo::Check check) {
-        _info.AddCheck(check);
+    // Adds a rule about the whole authored object (see TypeInfo::JsonCheck).
+    TypeSchema& CheckJson(TypeInfo::JsonCheck check) {
+        _info.AddJsonCheck(check);
         return *this;
     }
 

@@ -54,7 +54,7 @@ void MeshPart::Describe(TypeSchema<MeshPart>& schema) {
         .Field("color", &MeshPart::color)
         .Field("material", &MeshPart::material)
         .Field("bone", &MeshPart::bone)
-        .Check(&CheckPart);
+        .CheckJson(&CheckPart);
 }
 
 void MeshRecipe::Describe(TypeSchema<MeshRecipe>& schema) { schema.Field("parts", &MeshRecipe::parts); }

@@ -30,6 +30,9 @@ void RenderQueue::Build(const Camera& camera) {
         }
         Add(*renderer, *mesh, eye, forward);
     }
+    // Near to far for opaque items, so hidden fragments fail the depth test
+    // before they are shaded; far to near for blending.
+    std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     std::sort(_transparent.begin(), _transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 }

@@ -23,8 +23,8 @@ struct DrawItem {
 };
 
 // What one camera sees this frame: the visible renderers that pass the
-// frustum test, split into opaque items and transparent ones (the latter
-// far to near). Reused frame to frame, so a steady scene allocates nothing.
+// frustum test, split into opaque items (near to far) and transparent ones
+// (far to near). Reused frame to frame, so a steady scene allocates nothing.
 class RenderQueue {
 public:
     void Build(const Camera& camera);

@@ -49,7 +49,7 @@ std::optional<Json> ReadConfig(const std::string& guid, std::string_view type, D
 }  // namespace
 
 void Renderer::Describe(TypeSchema<Renderer>& schema) {
-    schema.Field("mesh", &Renderer::mesh).Field("materials", &Renderer::materials).Check(&CheckRenderer);
+    schema.Field("mesh", &Renderer::mesh).Field("materials", &Renderer::materials).CheckJson(&CheckRenderer);
 }
 
 void CheckRenderer(const Json& object, DecodeContext& context) {
