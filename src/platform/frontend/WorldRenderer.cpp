@@ -133,9 +133,16 @@ WorldRenderer::~WorldRenderer() {
 
 const WorldRenderer::GpuMesh& WorldRenderer::Upload(const Mesh& mesh) {
     if (const auto found = _meshes.find(&mesh); found != _meshes.end()) {
-        return found->second;
+        if (!found->second.mesh.expired()) {
+            return found->second;
+        }
+        glDeleteBuffers(1, &found->second.vertexBuffer);
+        glDeleteBuffers(1, &found->second.indexBuffer);
+        glDeleteVertexArrays(1, &found->second.vertexArray);
+        _meshes.erase(found);
     }
     GpuMesh gpu;
+    gpu.mesh = mesh.weak_from_this();
     glGenVertexArrays(1, &gpu.vertexArray);
     glGenBuffers(1, &gpu.vertexBuffer);
     glGenBuffers(1, &gpu.indexBuffer);

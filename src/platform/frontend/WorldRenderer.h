@@ -33,7 +33,7 @@ public:
 
 private:
     struct GpuMesh {
-        std::shared_ptr<const Mesh> mesh;  // held so its address is never reused while cached
+        std::weak_ptr<const Mesh> mesh;  // expired: the address may now be another mesh's
         unsigned vertexArray = 0;
         unsigned vertexBuffer = 0;
         unsigned indexBuffer = 0;

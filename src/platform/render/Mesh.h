@@ -26,7 +26,7 @@ struct SubMesh {
 
 // Triangles ready to draw, in the renderer's local space, grouped by material
 // slot, each wound so that (b - a) x (c - a) points out of the surface. A skinned mesh also keeps, per bone, the range of vertices it moves.
-class Mesh {
+class Mesh : public std::enable_shared_from_this<Mesh> {
 public:
     // Builds the recipe's parts into one mesh. Degenerate sizes give empty
     // parts, never NaN; segment counts are held to 3..64.
