@@ -44,7 +44,9 @@ struct Picture {
 
 Picture Shoot(const testing_support::TempFolder& folder, const std::string& size) {
     const std::filesystem::path png = folder.Path() / "shot.png";
-    const std::string command = "xvfb-run -a -s '-screen 0 1920x1280x24' '" + Game.string() + "' --content '" +
+    // Under a sanitizer build, leaks inside the display libraries are not the game's.
+    const std::string command = "LSAN_OPTIONS=suppressions='" + (Scene.parent_path() / "window.lsan.supp").string() +
+                                "' xvfb-run -a -s '-screen 0 1920x1280x24' '" + Game.string() + "' --content '" +
                                 Scene.string() + "' --prefs '" + (folder.Path() / "prefs.db").string() +
                                 "' --frames 12 --window " + size + " --screenshot '" + png.string() +
                                 "' > '" + (folder.Path() / "log.txt").string() + "' 2>&1";
