@@ -286,12 +286,12 @@ void WorldRenderer::DrawParticles(const Camera& camera) {
 }
 
 void WorldRenderer::DrawDebugLines() {
-    const std::vector<DebugLine>& lines = DebugLines::Lines();
+    const std::vector<DebugSegment>& lines = DebugLines::Lines();
     if (lines.empty()) {
         return;
     }
     _streamVertices.clear();
-    for (const DebugLine& line : lines) {
+    for (const DebugSegment& line : lines) {
         _streamVertices.push_back({line.from, Vector3(0, 1, 0), line.color});
         _streamVertices.push_back({line.to, Vector3(0, 1, 0), line.color});
     }

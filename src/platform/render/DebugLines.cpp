@@ -5,7 +5,7 @@ namespace {
 
 struct State {
     bool shown = false;
-    std::vector<DebugLine> lines;
+    std::vector<DebugSegment> lines;
 };
 
 State& Shared() {
@@ -48,7 +48,7 @@ void DebugLines::AddBox(const Bounds& box, const Color& color) {
     }
 }
 
-const std::vector<DebugLine>& DebugLines::Lines() { return Shared().lines; }
+const std::vector<DebugSegment>& DebugLines::Lines() { return Shared().lines; }
 
 void DebugLines::Clear() { Shared().lines.clear(); }
 
