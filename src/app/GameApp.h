@@ -27,6 +27,7 @@ struct GameOptions {
     std::optional<std::filesystem::path> trace;    // --trace: one JSON line per fired signal
     bool headless = false;                         // --headless: no window, no sound device
     std::optional<std::filesystem::path> input;    // --input: scripted pointer actions
+    platform::WindowOptions window;                // --window WxH
 };
 
 // The running game: the world, the engine services the game's installers

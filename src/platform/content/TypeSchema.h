@@ -99,6 +99,12 @@ public:
         return *this;
     }
 
+    // Adds a rule about the whole authored object (see TypeInfo::JsonCheck).
+    TypeSchema& CheckJson(TypeInfo::JsonCheck check) {
+        _info.AddJsonCheck(check);
+        return *this;
+    }
+
     // Makes a method callable by name from authored events.
     template <class Owner>
     TypeSchema& Method(std::string name, void (Owner::*method)()) {
