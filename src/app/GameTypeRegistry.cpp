@@ -8,9 +8,12 @@
 #include "ui/UiScreenTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
+#include "platform/kits/destruction/DestructionTypes.h"
+#include "platform/kits/ragdoll/RagdollTypes.h"
 #include "platform/kits/shake/ShakeTypes.h"
 #include "platform/kits/spline/SplineTypes.h"
 #include "platform/kits/vcam/VcamTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -23,6 +26,9 @@ void RegisterAllTypes() {
     platform::RegisterSplineTypes();
     platform::RegisterVcamTypes();
     platform::RegisterShakeTypes();
+    platform::RegisterPhysicsTypes();
+    platform::RegisterDestructionTypes();
+    platform::RegisterRagdollTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
     Implementations::CameraControllers::RegisterCameraTypes();
