@@ -2,6 +2,7 @@
 
 #include "assets/AssetsTypes.h"
 #include "audio/AudioTypes.h"
+#include "camera/CameraTypes.h"
 #include "flow/GameTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/UiScreenTypes.h"
@@ -9,6 +10,9 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/kits/destruction/DestructionTypes.h"
 #include "platform/kits/ragdoll/RagdollTypes.h"
+#include "platform/kits/shake/ShakeTypes.h"
+#include "platform/kits/spline/SplineTypes.h"
+#include "platform/kits/vcam/VcamTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
@@ -19,11 +23,15 @@ void RegisterAllTypes() {
     platform::RegisterUiTypes();
     platform::RegisterAnimationTypes();
     platform::RegisterRenderTypes();
+    platform::RegisterSplineTypes();
+    platform::RegisterVcamTypes();
+    platform::RegisterShakeTypes();
     platform::RegisterPhysicsTypes();
     platform::RegisterDestructionTypes();
     platform::RegisterRagdollTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
+    Implementations::CameraControllers::RegisterCameraTypes();
     Implementations::Game::RegisterGameTypes();
     Implementations::Progression::RegisterProgressionTypes();
     Implementations::UI::RegisterUiScreenTypes();

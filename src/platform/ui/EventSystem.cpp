@@ -85,7 +85,9 @@ GameObject* EventSystem::Raycast(const Vector2& screenPixels) const {
 
 void EventSystem::PointerDown(int pointerId, const Vector2& screenPixels) {
     if (IsPointerDown(pointerId)) {
-        PointerUp(pointerId, _pointers.at(pointerId).data.position);
+        // A copy: lifting the pointer frees its entry, position included.
+        const Vector2 liftedAt = _pointers.at(pointerId).data.position;
+        PointerUp(pointerId, liftedAt);
     }
     GameObject* hit = Raycast(screenPixels);
     Pointer pointer;
