@@ -2,8 +2,10 @@
 
 #include "assets/AssetsTypes.h"
 #include "audio/AudioTypes.h"
+#include "debug/DebugTypes.h"
 #include "flow/GameTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/HudTypes.h"
 #include "ui/UiScreenTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
@@ -21,6 +23,8 @@ void RegisterAllTypes() {
     Implementations::Game::RegisterGameTypes();
     Implementations::Progression::RegisterProgressionTypes();
     Implementations::UI::RegisterUiScreenTypes();
+    Implementations::UI::RegisterHudTypes();
+    RegisterDebugTypes();
 }
 
 }  // namespace app
