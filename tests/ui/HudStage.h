@@ -1,20 +1,14 @@
 #pragma once
 
+#include "app/GameTypeRegistry.h"
 #include "assets/AddressableContract.h"
 #include "assets/AssetsManager.h"
-#include "assets/AssetsTypes.h"
 #include "assets/IAssetsService.h"
-#include "audio/AudioTypes.h"
-#include "debug/DebugTypes.h"
 #include "flow/GameManagerInstaller.h"
 #include "flow/SaveManagerInstaller.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
-#include "progression/ProgressionTypes.h"
-#include "ui/HudTypes.h"
-#include "ui/UiScreenTypes.h"
 
-#include "platform/animation/AnimationTypes.h"
 #include "platform/assets/AssetDelivery.h"
 #include "platform/content/ContentJson.h"
 #include "platform/content/ContentLibrary.h"
@@ -22,9 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/di/Container.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/ui/UiTypes.h"
 #include "support/ContentFolder.h"
 #include "support/TestWorld.h"
 
@@ -126,17 +118,8 @@ public:
     Implementations::Game::SaveManager& Save() { return project.Resolve<Implementations::Game::SaveManager>(); }
 
 private:
-    static void RegisterTypes() {
-        platform::RegisterUiTypes();
-        platform::RegisterAnimationTypes();
-        platform::RegisterRenderTypes();
-        RegisterAssetsTypes();
-        Implementations::Audio::RegisterAudioTypes();
-        Implementations::UI::RegisterUiScreenTypes();
-        Implementations::Progression::RegisterProgressionTypes();
-        Implementations::UI::RegisterHudTypes();
-        RegisterDebugTypes();
-    }
+    // Every type the game registers, as the app does at start-up.
+    static void RegisterTypes() { app::RegisterAllTypes(); }
 
     std::filesystem::path Fill(testing_support::ContentFolder& content, const std::map<std::string, std::string>& scenes) {
         RegisterTypes();
