@@ -19,6 +19,15 @@ const std::string& FpsDisplay::Label(int fps) {
     return _label;
 }
 
+void FpsDisplay::CheckContent(platform::ContentChecks& checks) const {
+    if (GetGameObject().GetComponent<FpsCounter>() == nullptr) {
+        checks.Problem("", "no FpsCounter on its object");
+    }
+    if (GetGameObject().GetComponent<platform::Text>() == nullptr) {
+        checks.Problem("", "no Text on its object");
+    }
+}
+
 void FpsDisplay::Start() {
     fpsCounter = GetGameObject().GetComponent<FpsCounter>();
     fpsText = GetGameObject().GetComponent<platform::Text>();

@@ -2,6 +2,7 @@
 
 #include "debug/FpsCounter.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -22,6 +23,9 @@ public:
 
     // The label for an average.
     const std::string& Label(int fps);
+
+    // The counter and the label must sit on the same object.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     // Takes the counter and the label from its own object.
     void Start() override;

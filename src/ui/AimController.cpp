@@ -74,12 +74,12 @@ void AimController::SpawnHitMarker(AimShotSignal signal) {
     }
 }
 
-void AimController::CollectMissingParts(std::vector<std::string>& missing) const {
+void AimController::CheckContent(platform::ContentChecks& checks) const {
     if (!_aim.alive()) {
-        missing.emplace_back("no reticle animator (_aim)");
+        checks.Problem("_aim", "no reticle animator");
     }
     if (_spawnNiceShot.AssetReference().Empty()) {
-        missing.emplace_back("no hit effect template (_spawnNiceShot)");
+        checks.Problem("_spawnNiceShot", "no hit effect template");
     }
 }
 

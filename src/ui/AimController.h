@@ -1,12 +1,13 @@
 #pragma once
 
-#include "ui/AuthoredParts.h"
+#include "ui/MissingPartLog.h"
 
 #include "assets/AddressableInstantiateContract.h"
 #include "assets/SpawnParticles.h"
 #include "game/Signals.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -27,7 +28,7 @@ namespace Implementations::UI {
 // shot, pops a hit effect for every hit on an enemy and plays its kill mark
 // for every kill. Sits above the reticle's object, not on it, so that hiding
 // the reticle does not disable it.
-class AimController final : public platform::Component, public IAuthoredParts {
+class AimController final : public platform::Component {
 public:
     using EffectContract =
         Implementations::Assets::AddressableInstantiateContract<Implementations::SpawnObjects::SpawnParticles>;
@@ -49,7 +50,8 @@ public:
     // for it (the effect places itself and hands itself back); None does nothing.
     void SpawnHitMarker(Implementations::Game::AimShotSignal signal);
 
-    void CollectMissingParts(std::vector<std::string>& missing) const override;
+    // Names each authored part that is missing, for content validation.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     // Gives back every hit effect obtained through the contract.
     void OnDisable() override;

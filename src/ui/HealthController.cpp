@@ -57,17 +57,16 @@ void HealthController::SetStartValue(HealthCounterSignal signal) {
     _signalBus->Unsubscribe<HealthCounterSignal>(*this, &HealthController::SetStartValue);
 }
 
-void HealthController::CollectMissingParts(std::vector<std::string>& missing) const {
+void HealthController::CheckContent(platform::ContentChecks& checks) const {
     if (!_sliderHP.alive()) {
-        missing.emplace_back("no health slider (_sliderHP)");
+        checks.Problem("_sliderHP", "no health slider");
     }
     if (_colorHP.size() < ColoursNeeded) {
-        missing.emplace_back("fewer than 2 health colours (_colorHP)");
+        checks.Problem("_colorHP", "fewer than 2 health colours");
     }
-    for (const auto& image : _imageHP) {
-        if (!image.alive()) {
-            missing.emplace_back("an empty entry in the health bar's images (_imageHP)");
-            break;
+    for (std::size_t i = 0; i < _imageHP.size(); ++i) {
+        if (!_imageHP[i].alive()) {
+            checks.Problem(platform::ContentChecks::Entry("_imageHP", i), "an empty entry in the bar's images");
         }
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ui/AuthoredParts.h"
+#include "ui/MissingPartLog.h"
 
 #include "game/Signals.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -23,7 +24,7 @@ namespace Implementations::UI {
 // health and becomes the bar's maximum; the bar turns _colorHP[0] at 65 % and
 // _colorHP[1] at 20 %. Health only falls during a level, so the colours never
 // go back.
-class HealthController final : public platform::Component, public IAuthoredParts {
+class HealthController final : public platform::Component {
 public:
     static constexpr float WarningShare = 0.65f;
     static constexpr float DangerShare = 0.2f;
@@ -45,7 +46,8 @@ public:
     // itself, so only the first signal sets the maximum.
     void SetStartValue(Implementations::Game::HealthCounterSignal signal);
 
-    void CollectMissingParts(std::vector<std::string>& missing) const override;
+    // Names each authored part that is missing, for content validation.
+    void CheckContent(platform::ContentChecks& checks) const;
     void OnDestroy() override;
 
 private:

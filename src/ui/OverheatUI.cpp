@@ -92,20 +92,19 @@ void OverheatUI::OverheatUIAnimationSignalHandler(OverheatUIAnimationSignal sign
     }
 }
 
-void OverheatUI::CollectMissingParts(std::vector<std::string>& missing) const {
+void OverheatUI::CheckContent(platform::ContentChecks& checks) const {
     if (!_overheatSlider.alive()) {
-        missing.emplace_back("no heat slider (_overheatSlider)");
+        checks.Problem("_overheatSlider", "no heat slider");
     }
     if (!_animation.alive()) {
-        missing.emplace_back("no warning animation (_animation)");
+        checks.Problem("_animation", "no warning animation");
     }
     if (_colors.size() < ColoursNeeded) {
-        missing.emplace_back("fewer than 4 heat colours (_colors)");
+        checks.Problem("_colors", "fewer than 4 heat colours");
     }
-    for (const auto& image : _overheatImages) {
-        if (!image.alive()) {
-            missing.emplace_back("an empty entry in the heat bar's images (_overheatImages)");
-            break;
+    for (std::size_t i = 0; i < _overheatImages.size(); ++i) {
+        if (!_overheatImages[i].alive()) {
+            checks.Problem(platform::ContentChecks::Entry("_overheatImages", i), "an empty entry in the bar's images");
         }
     }
 }

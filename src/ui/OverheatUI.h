@@ -1,10 +1,11 @@
 #pragma once
 
-#include "ui/AuthoredParts.h"
+#include "ui/MissingPartLog.h"
 
 #include "game/Signals.h"
 
 #include "platform/animation/Animation.h"
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -25,7 +26,7 @@ namespace Implementations::UI {
 // heat, tinted by band: _colors[0] below 40 %, [1] below 65 %, [2] below 90 %,
 // [3] below the limit, and the tint stays as it was at the limit itself. The
 // warning clip plays while the gun is about to lock out.
-class OverheatUI final : public platform::Component, public IAuthoredParts {
+class OverheatUI final : public platform::Component {
 public:
     static constexpr float CoolShare = 0.4f;
     static constexpr float WarmShare = 0.65f;
@@ -53,7 +54,8 @@ public:
 
     bool CanUpdate() const { return _canUpdate; }
 
-    void CollectMissingParts(std::vector<std::string>& missing) const override;
+    // Names each authored part that is missing, for content validation.
+    void CheckContent(platform::ContentChecks& checks) const;
     void OnDestroy() override;
 
 private:

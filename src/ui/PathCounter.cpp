@@ -47,13 +47,13 @@ void PathCounter::UpdateSliderValue(PathCounterSignal signal) {
     slider->SetValue(signal.pathCount);
 }
 
-void PathCounter::CollectMissingParts(std::vector<std::string>& missing) const {
+void PathCounter::CheckContent(platform::ContentChecks& checks) const {
     if (!_pathSlider.alive()) {
-        missing.emplace_back("no progress slider (_pathSlider)");
+        checks.Problem("_pathSlider", "no progress slider");
     }
     for (const auto& [level, spots] : _spots) {
         if (!spots.alive()) {
-            missing.push_back("no marks object for \"" + level + "\" (_spots)");
+            checks.Problem("_spots", "no marks object for \"" + level + "\"");
         }
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ui/AuthoredParts.h"
+#include "ui/MissingPartLog.h"
 
 #include "game/Signals.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -27,7 +28,7 @@ namespace Implementations::UI {
 // The route-progress bar, 0 at the route's start and 1 at its end, with the
 // fight-spot marks of the level being played: one authored group of marks per
 // level name ("Level 3"), of which only the current level's is switched on.
-class PathCounter final : public platform::Component, public IAuthoredParts {
+class PathCounter final : public platform::Component {
 public:
     static constexpr std::string_view CurrentLevelKey = "CurrentLevel";
 
@@ -47,7 +48,8 @@ public:
 
     void UpdateSliderValue(Implementations::Game::PathCounterSignal signal);
 
-    void CollectMissingParts(std::vector<std::string>& missing) const override;
+    // Names each authored part that is missing, for content validation.
+    void CheckContent(platform::ContentChecks& checks) const;
     void OnDestroy() override;
 
 private:

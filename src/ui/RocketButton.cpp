@@ -57,12 +57,12 @@ void RocketButton::Press() {
     _signalBus->Fire(RocketButtonSignal{true});
 }
 
-void RocketButton::CollectMissingParts(std::vector<std::string>& missing) const {
+void RocketButton::CheckContent(platform::ContentChecks& checks) const {
     if (!_cooldownSlider.alive()) {
-        missing.emplace_back("no cooldown slider (_cooldownSlider)");
+        checks.Problem("_cooldownSlider", "no cooldown slider");
     }
     if (!_animation.alive()) {
-        missing.emplace_back("no ready animation (_animation)");
+        checks.Problem("_animation", "no ready animation");
     }
 }
 

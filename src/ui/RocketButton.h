@@ -1,10 +1,11 @@
 #pragma once
 
-#include "ui/AuthoredParts.h"
+#include "ui/MissingPartLog.h"
 
 #include "game/Signals.h"
 
 #include "platform/animation/Animation.h"
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -21,7 +22,7 @@ namespace Implementations::UI {
 // the bar goes and the ready clip plays. Hidden for the whole level in
 // first-level mode. The button tests no cooldown itself: the bar covering it
 // is what keeps it from being pressed too early.
-class RocketButton final : public platform::Component, public IAuthoredParts {
+class RocketButton final : public platform::Component {
 public:
     static void Describe(platform::TypeSchema<RocketButton>& schema) {
         schema.Field("_cooldownSlider", &RocketButton::_cooldownSlider)
@@ -43,7 +44,8 @@ public:
     // RocketButtonSignal (pressed), whose handlers run inside the call.
     void Press();
 
-    void CollectMissingParts(std::vector<std::string>& missing) const override;
+    // Names each authored part that is missing, for content validation.
+    void CheckContent(platform::ContentChecks& checks) const;
     void OnDestroy() override;
 
 private:

@@ -41,9 +41,9 @@ void SpotController::SpotImageController(StartFightSignal signal) {
     }
 }
 
-void SpotController::CollectMissingParts(std::vector<std::string>& missing) const {
+void SpotController::CheckContent(platform::ContentChecks& checks) const {
     if (_spotState.size() < StatesNeeded || !_spotState[0].alive() || !_spotState[1].alive()) {
-        missing.emplace_back("the two spot states are not both there (_spotState)");
+        checks.Problem("_spotState", "the two spot states are not both there");
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ui/AuthoredParts.h"
+#include "ui/MissingPartLog.h"
 
 #include "game/Signals.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -19,7 +20,7 @@ namespace Implementations::UI {
 
 // The icon of one fight spot of the route: _spotState[0] shows while the
 // spot's fight runs, _spotState[1] once it is over.
-class SpotController final : public platform::Component, public IAuthoredParts {
+class SpotController final : public platform::Component {
 public:
     static void Describe(platform::TypeSchema<SpotController>& schema) {
         schema.Field("_spotState", &SpotController::_spotState).Field("_spotNumber", &SpotController::_spotNumber);
@@ -34,7 +35,8 @@ public:
 
     int SpotNumber() const { return _spotNumber; }
 
-    void CollectMissingParts(std::vector<std::string>& missing) const override;
+    // Names each authored part that is missing, for content validation.
+    void CheckContent(platform::ContentChecks& checks) const;
     void OnDestroy() override;
 
 private:

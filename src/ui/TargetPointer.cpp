@@ -86,12 +86,12 @@ void TargetPointer::LateUpdate() {
     marker->SetActive(distance > _minDistance + _distanceForMarker);
 }
 
-void TargetPointer::CollectMissingParts(std::vector<std::string>& missing) const {
+void TargetPointer::CheckContent(platform::ContentChecks& checks) const {
     if (!_marker.alive()) {
-        missing.emplace_back("no marker (_marker)");
+        checks.Problem("_marker", "no marker");
     }
     if (!_target.alive()) {
-        missing.emplace_back("no target (_target)");
+        checks.Problem("_target", "no target");
     }
 }
 

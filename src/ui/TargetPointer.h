@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ui/AuthoredParts.h"
+#include "ui/MissingPartLog.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -21,7 +22,7 @@ namespace Implementations::UI {
 // the target: where that line first leaves the view through a side of the
 // screen, the marker sits on that edge, turned to point outward; while the
 // target is in view (within the margin) the marker hides.
-class TargetPointer final : public platform::Component, public IAuthoredParts {
+class TargetPointer final : public platform::Component {
 public:
     static void Describe(platform::TypeSchema<TargetPointer>& schema) {
         schema.Field("_marker", &TargetPointer::_marker)
@@ -48,7 +49,8 @@ public:
 
     float MinDistance() const { return _minDistance; }
 
-    void CollectMissingParts(std::vector<std::string>& missing) const override;
+    // Names each authored part that is missing, for content validation.
+    void CheckContent(platform::ContentChecks& checks) const;
 
 private:
     platform::Handle<platform::GameObject> _marker;

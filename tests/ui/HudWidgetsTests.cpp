@@ -1,7 +1,6 @@
 #include "HudStage.h"
 
 #include "ui/AimController.h"
-#include "ui/AuthoredParts.h"
 #include "ui/BaseScreen.h"
 #include "ui/HealthController.h"
 #include "ui/JoystickPress.h"
@@ -256,16 +255,18 @@ TEST(HudMissingParts, AreListedBeforePlayAndSkipTheirUpdatesWithOneWarningEach) 
     platform::Scene& scene = stage.Load("broken");
 
     std::vector<std::string> missing;
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-        for (const std::string& line : Implementations::UI::FindMissingParts(scene.Root(i))) {
-            missing.push_back(line.substr(0, line.find(' ')) + line.substr(line.rfind('(')));
+    for (const platform::ContentIssue& issue : stage.library.ValidateAll()) {
+        if (issue.file == "scenes/test_broken.json") {
+            missing.push_back(issue.pointer);
         }
     }
     EXPECT_EQ(missing, (std::vector<std::string>{
-                           "health(_sliderHP)", "health(_colorHP)", "healthShort(_colorHP)",
-                           "heat(_overheatSlider)", "heat(_animation)", "heat(_colors)",
-                           "rocket(_cooldownSlider)", "rocket(_animation)", "spot(_spotState)",
-                           "path(_pathSlider)", "path(_spots)", "aim(_aim)", "aim(_spawnNiceShot)"}));
+                           "health/HealthController._sliderHP", "health/HealthController._colorHP",
+                           "healthShort/HealthController._colorHP", "heat/OverheatUI._overheatSlider",
+                           "heat/OverheatUI._animation", "heat/OverheatUI._colors",
+                           "rocket/RocketButton._cooldownSlider", "rocket/RocketButton._animation",
+                           "spot/SpotController._spotState", "path/PathCounter._pathSlider",
+                           "path/PathCounter._spots", "aim/AimController._aim", "aim/AimController._spawnNiceShot"}));
 
     log.Clear();
     for (int round = 0; round < 2; ++round) {
