@@ -11,6 +11,7 @@ find_package(CLI11 REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(OpenGL REQUIRED)
+find_package(GLEW REQUIRED)
 find_package(PkgConfig REQUIRED)
 # Debian's static Dear ImGui has the SDL2 and OpenGL3 backends compiled in.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/DefaultPreferencesPath.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+#include "platform/render/RenderAssets.h"
 
 #include <stdexcept>
 #include <system_error>
@@ -40,6 +41,7 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
       _delivery(_world, _library, _project),
       _audio(_world, options.headless ? std::make_unique<platform::SilentAudioBackend>() : platform::OpenAudioBackend()),
       _events(_world) {
+    platform::RenderAssets::UseLibrary(&_library);
     _project.BindInstance<platform::SignalBus>(_signalBus);
     _project.BindInstance<platform::PreferencesStore>(*_store);
     _project.BindInstance<platform::AnalyticsKit>(_analytics);
@@ -51,7 +53,7 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
     _project.BindInstance(_debugOptions);
     if (!options.headless) {
         try {
-            _window = std::make_unique<platform::WindowFrontend>(_world, _events);
+            _window = std::make_unique<platform::WindowFrontend>(_world, _events, options.window);
         } catch (const platform::FrontendError& error) {
             platform::LogInfo("{}; running headless", error.what());
         }
@@ -70,6 +72,7 @@ GameApp::~GameApp() {
     // The trace is destroyed before the world tears down, so what fires during
     // teardown is not traced.
     _signalBus.SetObserver(nullptr);
+    platform::RenderAssets::UseLibrary(nullptr);
 }
 
 void GameApp::Boot() {

@@ -29,6 +29,7 @@ struct GameOptions {
     bool headless = false;                         // --headless: no window, no sound device
     std::optional<std::filesystem::path> input;    // --input: scripted pointer actions
     bool showFps = false;                          // --fps: the frame-rate overlay shows from the start
+    platform::WindowOptions window;                // --window WxH
 };
 
 // The running game: the world, the engine services the game's installers

@@ -30,6 +30,8 @@ struct PlayOptions {
     std::optional<std::uint64_t> frames;
     std::optional<std::uint64_t> seed;
     std::optional<int> untilLevelResult;
+    std::optional<std::filesystem::path> screenshot;
+    bool reportFrameTimes = false;
 };
 
 // Counts level results for --until-level-result. It subscribes once the game
@@ -78,9 +80,24 @@ int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     if (platform::WindowFrontend* window = game.Window()) {
         // In a window the game runs in real time, paced to its target frame rate.
         while (window->PumpEvents() && (!options.frames || frames < *options.frames) && !stop()) {
+            if (options.screenshot && frames + 1 == *options.frames) {
+                window->CaptureNextFrame(*options.screenshot);
+            }
             game.World().Tick(window->PaceFrame());
             ++frames;
         }
+        if (options.reportFrameTimes) {
+            const platform::FrameTimes times = window->MeasuredFrameTimes();
+            std::cout << fmt::format("frame times over {} frames: median {:.2f} ms, 99th percentile {:.2f} ms\n",
+                                     times.frames, times.medianMs, times.p99Ms);
+        }
+        if (options.screenshot && window->CaptureWritten() != true) {
+            platform::LogError("the screenshot {} was not written", options.screenshot->string());
+            return 1;
+        }
+    } else if (options.screenshot) {
+        platform::LogError("--screenshot needs a window, and there is none; nothing was written");
+        return 1;
     } else {
         frames = app::HeadlessRunner(game.World()).Run(options.frames, stop);
     }
@@ -101,7 +118,7 @@ int main(int argc, char** argv) {
     std::string prefs;
     cli.add_option("--content", content, "The content pack folder (default: found beside the game)");
     cli.add_option("--prefs", prefs, "Preferences store file (default: the user's data folder)");
-    cli.add_option("--frames", play.frames, "Stop after this many frames");
+    CLI::Option* framesOption = cli.add_option("--frames", play.frames, "Stop after this many frames");
     cli.add_option("--seed", play.seed, "Seed the game's random numbers");
     cli.add_flag("--headless", play.game.headless, "Run without a window or sound device at a fixed 60 Hz");
     cli.add_flag("--fresh", play.game.fresh, "Start from an empty preferences store");
@@ -110,6 +127,16 @@ int main(int argc, char** argv) {
     cli.add_flag("--fps", play.game.showFps, "Show the frame-rate overlay from the start (F3 switches it)");
     cli.add_option("--until-level-result", play.untilLevelResult, "Stop after this many level results")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", play.screenshot, "Write the window's last frame to this PNG file (with --frames)")
+        ->needs(framesOption);
+    cli.add_flag("--report-frame-times", play.reportFrameTimes, "Print the median and 99th percentile frame time");
+    cli.add_option_function<std::string>(
+           "--window",
+           [&](const std::string& text) { play.game.window.size = platform::ParseWindowSize(text); },
+           "The window's size as WIDTHxHEIGHT (default: fitted to the display)")
+        ->check([](const std::string& text) {
+            return platform::ParseWindowSize(text) ? std::string() : "expected WIDTHxHEIGHT, such as 720x1280";
+        });
     CLI::App* validate = cli.add_subcommand("validate", "Check every file of the content pack and report each problem");
     validate->add_option("--content", content, "The content pack folder");
     CLI::App* prefsCommand = cli.add_subcommand("prefs", "Print the preferences store as one JSON object");

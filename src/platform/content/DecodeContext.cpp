@@ -224,6 +224,9 @@ std::vector<PreparedField> DecodeContext::DecodeFields(const TypeInfo& type, con
             fields.push_back({field, std::move(setter)});
         }
     }
+    for (const TypeInfo::Check check : type.Checks()) {
+        check(object, *this);
+    }
     return fields;
 }
 

@@ -77,6 +77,10 @@ struct PreparedField {
 class TypeInfo {
 public:
     enum class Kind { Component, Plain };
+    // A rule about a whole authored object that no single field can see (a
+    // field that must be set, one list that must match another); it reports
+    // through context.Error and runs after the object's fields are decoded.
+    using Check = void (*)(const Json& object, DecodeContext& context);
 
     TypeInfo(std::string name, std::type_index type, Kind kind) : _name(std::move(name)), _type(type), _kind(kind) {}
     TypeInfo(const TypeInfo&) = delete;
@@ -90,6 +94,7 @@ public:
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
     const std::vector<std::unique_ptr<FieldInfo>>& Fields() const { return _fields; }
+    const std::vector<Check>& Checks() const { return _checks; }
     // Every field of `object` (a complete object of this type) as a JSON
     // object keyed by field name.
     Json EncodeFields(const void* object) const;
@@ -116,6 +121,7 @@ public:
     void AddField(std::unique_ptr<FieldInfo> field);
     void AddMethod(std::unique_ptr<MethodInfo> method);
     void AddBase(std::type_index base, Upcast upcast) { _bases.try_emplace(base, upcast); }
+    void AddCheck(Check check) { _checks.push_back(check); }
     void SetFactories(void* (*create)(), void (*destroy)(void*), std::unique_ptr<Component> (*createComponent)()) {
         _create = create;
         _destroy = destroy;
@@ -129,6 +135,7 @@ private:
     std::vector<std::unique_ptr<FieldInfo>> _fields;
     std::vector<const FieldInfo*> _referenceFields;
     std::vector<std::unique_ptr<MethodInfo>> _methods;
+    std::vector<Check> _checks;
     std::unordered_map<std::type_index, Upcast> _bases;
     void* (*_create)() = nullptr;
     void (*_destroy)(void*) = nullptr;

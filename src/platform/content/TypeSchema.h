@@ -99,6 +99,12 @@ public:
         return *this;
     }
 
+    // Adds a rule about the whole authored object (see TypeInfo::Check).
+    TypeSchema& Check(TypeInfo::Check check) {
+        _info.AddCheck(check);
+        return *this;
+    }
+
     // Makes a method callable by name from authored events.
     template <class Owner>
     TypeSchema& Method(std::string name, void (Owner::*method)()) {

@@ -1,6 +1,9 @@
 #include "platform/render/ParticleSystem.h"
 
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+#include <vector>
 
 #include "support/TestWorld.h"
 
@@ -68,6 +71,32 @@ TEST(ParticleSystem, SwitchingTheObjectOffEndsTheEffectWithoutAStopReport) {
     EXPECT_EQ(stops, 0);
     object.SetActive(true);
     EXPECT_TRUE(effect.IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleSystem, LiveParticlesFollowTheRateAndLifetimeAndVanishWhenStopped) {
+    TestWorld test;
+    GameObject& object = test.Spawn("smoke");
+    object.GetTransform().SetPosition({1, 2, 3});
+    auto& effect = object.AddComponent<ParticleSystem>();
+    effect.looping = true;
+    effect.emissionRate = 30;
+    effect.startLifetime = 0.5f;
+    effect.startSpeed = 2;
+    std::vector<Particle> particles(64);
+    test.RunFor(2);
+    const std::size_t live = effect.LiveParticles(particles.data(), particles.size());
+    EXPECT_NEAR(static_cast<double>(live), 15.0, 1.0) << "a rate of 30 over a half-second life";
+    for (std::size_t i = 0; i < live; ++i) {
+        EXPECT_LE(glm::length(particles[i].position - Vector3(1, 2, 3)), 2 * 0.5f + 1e-3f);
+        EXPECT_GE(particles[i].color.a, 0.0f);
+    }
+    EXPECT_EQ(effect.LiveParticles(particles.data(), 4), 4u) << "never more than the room given";
+    effect.Stop();
+    EXPECT_EQ(effect.LiveParticles(particles.data(), particles.size()), 0u);
 }
 
 }  // namespace
