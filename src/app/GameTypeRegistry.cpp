@@ -9,6 +9,7 @@
 #include "ui/UiScreenTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -17,6 +18,7 @@ namespace app {
 void RegisterAllTypes() {
     platform::RegisterUiTypes();
     platform::RegisterAnimationTypes();
+    platform::RegisterPhysicsTypes();
     platform::RegisterRenderTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();

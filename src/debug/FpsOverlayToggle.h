@@ -11,11 +11,11 @@ class Container;
 }  // namespace platform
 
 // Shows or hides the frame-rate overlay: shown from the start when the game
-// was started with --fps, and switched over each time F3 goes down. Sits
+// was started with --fps, and switched over each time F2 goes down. Sits
 // beside the overlay, not on it, so that it keeps listening while it is hidden.
 class FpsOverlayToggle final : public platform::Component {
 public:
-    static constexpr platform::KeyCode ToggleKey = platform::KeyCode::F3;
+    static constexpr platform::KeyCode ToggleKey = platform::KeyCode::F2;
 
     static void Describe(platform::TypeSchema<FpsOverlayToggle>& schema) {
         schema.Field("_overlay", &FpsOverlayToggle::_overlay);

@@ -103,14 +103,14 @@ struct Overlay : testing::Test {
     hud_testing::HudStage stage{std::map<std::string, std::string>{{"overlay", OverlayScene}}};
 };
 
-TEST_F(Overlay, F3SwitchesTheOverlayOnEachPress) {
+TEST_F(Overlay, F2SwitchesTheOverlayOnEachPress) {
     platform::Scene& scene = stage.Load("overlay");
     const platform::GameObject& overlay = hud_testing::HudStage::Object(scene, "overlay");
     EXPECT_FALSE(overlay.ActiveSelf()) << "hidden without --fps";
     const std::vector<std::pair<bool, bool>> keyAndShown = {
         {true, true}, {true, true}, {false, true}, {true, false}, {false, false}};
     for (const auto& [held, shown] : keyAndShown) {
-        platform::Keyboard::SetHeld(platform::KeyCode::F3, held);
+        platform::Keyboard::SetHeld(platform::KeyCode::F2, held);
         stage.world.Frames(1);
         EXPECT_EQ(overlay.ActiveSelf(), shown);
     }

@@ -17,7 +17,7 @@ std::array<bool, KeyCount>& Held() {
 
 SDL_Scancode ScancodeOf(KeyCode key) {
     switch (key) {
-        case KeyCode::F3: return SDL_SCANCODE_F3;
+        case KeyCode::F2: return SDL_SCANCODE_F2;
         case KeyCode::Escape: return SDL_SCANCODE_ESCAPE;
     }
     return SDL_SCANCODE_UNKNOWN;

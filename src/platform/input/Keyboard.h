@@ -3,7 +3,7 @@
 namespace platform {
 
 // The keys the game and its debug tools read.
-enum class KeyCode { F3, Escape };
+enum class KeyCode { F2, Escape };
 
 // The keyboard as game code reads it: whether a key is held at this moment.
 // In a window that is the device's state as of the frontend's last event
