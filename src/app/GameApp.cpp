@@ -76,6 +76,8 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
     _project.BindInstance<platform::AssetDelivery>(_delivery);
     _project.BindInstance<platform::World>(_world);
     _project.BindInstance<platform::EventSystem>(_events);
+    _debugOptions.showFps = options.showFps;
+    _project.BindInstance(_debugOptions);
     if (!_headless) {
         try {
             _window = std::make_unique<platform::WindowFrontend>(_world, _events, options.window);

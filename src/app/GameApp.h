@@ -14,6 +14,7 @@
 #include "platform/ui/ScriptedInput.h"
 
 #include "app/SignalTrace.h"
+#include "debug/DebugOptions.h"
 
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,7 @@ struct GameOptions {
     std::optional<std::filesystem::path> trace;    // --trace: one JSON line per fired signal
     bool headless = false;                         // --headless: no window, no sound device
     std::optional<std::filesystem::path> input;    // --input: scripted pointer actions
+    bool showFps = false;                          // --fps: the frame-rate overlay shows from the start
     platform::WindowOptions window;                // --window WxH
 };
 
@@ -65,6 +67,7 @@ private:
     const bool _headless;
     std::unique_ptr<platform::PreferencesStore> _store;
     platform::SignalBus _signalBus;
+    DebugOptions _debugOptions;
     platform::AnalyticsKit _analytics;
     platform::ContentLibrary _library;
     platform::AssetDelivery _delivery;

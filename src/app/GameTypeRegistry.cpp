@@ -3,8 +3,10 @@
 #include "assets/AssetsTypes.h"
 #include "audio/AudioTypes.h"
 #include "camera/CameraTypes.h"
+#include "debug/DebugTypes.h"
 #include "flow/GameTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/HudTypes.h"
 #include "ui/UiScreenTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
@@ -35,6 +37,8 @@ void RegisterAllTypes() {
     Implementations::Game::RegisterGameTypes();
     Implementations::Progression::RegisterProgressionTypes();
     Implementations::UI::RegisterUiScreenTypes();
+    Implementations::UI::RegisterHudTypes();
+    RegisterDebugTypes();
 }
 
 }  // namespace app

@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--fresh", play.game.fresh, "Start from an empty preferences store");
     cli.add_option("--trace", play.game.trace, "Write one JSON line per fired signal to this file");
     cli.add_option("--input", play.game.input, "Play scripted pointer actions from this JSON file");
+    cli.add_flag("--fps", play.game.showFps, "Show the frame-rate overlay from the start (F2 switches it)");
     cli.add_option("--until-level-result", play.untilLevelResult, "Stop after this many level results")
         ->check(WholeNumber(1, std::numeric_limits<int>::max()));
     cli.add_option("--screenshot", play.screenshot, "Write the window's last frame to this PNG file (with --frames)")

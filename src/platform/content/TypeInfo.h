@@ -112,7 +112,7 @@ public:
 
     // The type's own check of a built object (see ContentChecks.h), if it has one.
     bool HasCheck() const { return _check != nullptr; }
-    void Check(const void* object, ContentChecks& checks) const { _check(object, checks); }
+    void CheckBuilt(const void* object, ContentChecks& checks) const { _check(object, checks); }
     void SetCheck(void (*check)(const void*, ContentChecks&)) { _check = check; }
 
     // Re-points every reference held by `object` (a complete object of this type).
