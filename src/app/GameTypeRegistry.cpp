@@ -4,17 +4,22 @@
 #include "audio/AudioTypes.h"
 #include "camera/CameraTypes.h"
 #include "enemies/EnemyTypes.h"
+#include "debug/DebugTypes.h"
 #include "flow/GameTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "route/RouteTypes.h"
+#include "ui/HudTypes.h"
 #include "ui/UiScreenTypes.h"
 #include "weapons/WeaponTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
+#include "platform/kits/destruction/DestructionTypes.h"
+#include "platform/kits/ragdoll/RagdollTypes.h"
 #include "platform/kits/shake/ShakeTypes.h"
 #include "platform/kits/spline/SplineTypes.h"
 #include "platform/kits/vcam/VcamTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -27,6 +32,9 @@ void RegisterAllTypes() {
     platform::RegisterSplineTypes();
     platform::RegisterVcamTypes();
     platform::RegisterShakeTypes();
+    platform::RegisterPhysicsTypes();
+    platform::RegisterDestructionTypes();
+    platform::RegisterRagdollTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
     Implementations::CameraControllers::RegisterCameraTypes();
@@ -37,6 +45,8 @@ void RegisterAllTypes() {
     Implementations::Path::RegisterRouteTypes();
     Implementations::UI::RegisterUiScreenTypes();
     Implementations::Weapon::RegisterWeaponTypes();
+    Implementations::UI::RegisterHudTypes();
+    RegisterDebugTypes();
 }
 
 }  // namespace app

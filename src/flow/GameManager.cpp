@@ -42,11 +42,16 @@ std::string GameManager::LevelName(int levelNumber) { return fmt::format("Level 
 void GameManager::LoadCurrentLevel() {
     _currentLevel = _saveManager->GetParameter(CurrentLevelKey, _currentLevel);
     const std::string levelName = LevelName(_currentLevel);
-    _loadingManager->LoadScene(levelName);
-    _analyticsManager->StartLevel(levelName);
+    // Only a level that loads is reported as started.
+    if (_loadingManager->LoadScene(levelName)) {
+        _analyticsManager->StartLevel(levelName);
+    }
 }
 
 void GameManager::IncreaseCurrentLevel() {
+    // Both counters move in one commit: a crash between them would replay a
+    // won level with the win already counted, or skip one.
+    const SaveManager::Batch counters(*_saveManager);
     const int levelCount = _saveManager->GetParameter(LevelCount, 0);
     _currentLevel = _saveManager->GetParameter(CurrentLevelKey, _currentLevel);
     const int counter = _saveManager->GetParameter(CounterLevelKey, _counterLevel);

@@ -58,7 +58,8 @@ public:
     void Initialize();
 
     // Loads the level stored in "CurrentLevel" (the last loaded level number
-    // when unset) and reports its start. Returns at once; see LoadingManager::LoadScene.
+    // when unset) and reports its start, unless the loader refused the name.
+    // Returns at once; see LoadingManager::LoadScene.
     void LoadCurrentLevel() override;
     // After a win: raises "CounterLevel" by one and moves "CurrentLevel" to the
     // next level, wrapping to 1 after "LevelCount" and firing EnemyUpgradeSignal

@@ -57,6 +57,13 @@ void EconomicManager::SaveMoney(Game::GameplayResultSignal signal) {
     }
     _moneyCount += earned;
     _signslBus->Fire(Game::MoneyUICounterSignal{_moneyCount});
+    SaveResult(earned);
+}
+
+void EconomicManager::SaveResult(int earned) {
+    // The banked money and what the level earned are one commit, so the result
+    // screen never shows an amount that was not banked.
+    const Game::SaveManager::Batch result(*_saveManager);
     _saveManager->SaveForceParameter(MoneyCount, _moneyCount);
     _saveManager->SaveForceParameter(MoneyPull, earned);
 }

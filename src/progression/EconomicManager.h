@@ -45,6 +45,8 @@ public:
     void ResetPullMoney(Game::LoadingLevelSignal signal);
 
 private:
+    void SaveResult(int earned);
+
     Game::SaveManager* _saveManager = nullptr;
     platform::SignalBus* _signslBus = nullptr;
     int _moneyCount = 0;

@@ -1,5 +1,6 @@
 #include "route/EndPointBehavior.h"
 
+#include "game/LevelResult.h"
 #include "game/Signals.h"
 
 #include "platform/tasks/Waits.h"
@@ -49,7 +50,7 @@ platform::Task EndPointBehavior::Finish(platform::Object& /*owner*/, EndPointBeh
         co_return;  // the rocket-unlock screen reports the win when it closes
     }
     if (step._latch->TryShut()) {
-        step._signalBus->Fire(Game::GameplayResultSignal{!step._testScene});
+        Game::SendLevelResult(*step._signalBus, *step._saveManager, !step._testScene);
         done();
     }
 }

@@ -85,9 +85,10 @@ TEST(GameManager, AWinReportsThePlayedLevelBeforeAdvancingAndClosingLoadsTheNext
     stage.world.Frames(1);
 
     LiveScreen<Implementations::UI::WinScreen>(stage)->OnNextLevelClick();
-    EXPECT_TRUE(logs.Contains("Level started Level 4"));
-    // The game's table ends at level 3, so the loader refuses "Level 4" by name.
+    // The game's table ends at level 3, so the loader refuses "Level 4" by
+    // name, and a level that never loads is not reported as started.
     EXPECT_TRUE(logs.Contains("\"Level 4\" is not in the level table"));
+    EXPECT_FALSE(logs.Contains("Level started Level 4"));
     EXPECT_FALSE(stage.Sound().IsListed("UI loading screen"));
 }
 
