@@ -72,17 +72,24 @@ platform::TaskOf<bool> MachineGunHealper::SpawnAt(EffectContract& contract, plat
     co_return true;
 }
 
+// Each request is held in a named flow before it is awaited: GCC 12 mishandles
+// a flow awaited as a temporary inside a condition.
 platform::Task MachineGunHealper::SpawnBlood(platform::Vector3 point) {
-    co_await SpawnAt(_spawnBloodParticles, point);
+    platform::TaskOf<bool> blood = SpawnAt(_spawnBloodParticles, point);
+    co_await blood;
 }
 
 platform::Task MachineGunHealper::SpawnSparks(platform::Vector3 point) {
-    co_await SpawnAt(_spawnSparksParticles, point);
+    platform::TaskOf<bool> sparks = SpawnAt(_spawnSparksParticles, point);
+    co_await sparks;
 }
 
 platform::Task MachineGunHealper::SpawnDust(platform::Vector3 point) {
-    if (co_await SpawnAt(_spawnDustParticles, point)) {
-        co_await SpawnAt(_rockHitAudio, point);
+    platform::TaskOf<bool> dust = SpawnAt(_spawnDustParticles, point);
+    const bool shown = co_await dust;
+    if (shown) {
+        platform::TaskOf<bool> rockHit = SpawnAt(_rockHitAudio, point);
+        co_await rockHit;
     }
 }
 
