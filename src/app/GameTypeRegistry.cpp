@@ -2,7 +2,7 @@
 
 #include "assets/AssetsTypes.h"
 #include "audio/AudioTypes.h"
-#include "game/GameTypes.h"
+#include "flow/GameTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/UiScreenTypes.h"

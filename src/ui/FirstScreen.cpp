@@ -1,6 +1,6 @@
 #include "ui/FirstScreen.h"
 
-#include "game/GameManager.h"
+#include "game/ILevelFlow.h"
 #include "game/SaveManager.h"
 
 #include <fmt/format.h>
@@ -10,9 +10,9 @@
 
 namespace Implementations::UI {
 
-void FirstScreen::Construct(Implementations::Game::GameManager& gameManager,
+void FirstScreen::Construct(Implementations::Game::ILevelFlow& levelFlow,
                             Implementations::Game::SaveManager& saveManager) {
-    _gameManager = &gameManager;
+    _levelFlow = &levelFlow;
     _saveManager = &saveManager;
 }
 
@@ -32,12 +32,12 @@ void FirstScreen::StartLevel() {
     if (_currentLevel == 0) {
         _saveManager->SaveForceParameter(CurrentLevelKey, 1);
     }
-    _gameManager->LoadCurrentLevel();
+    _levelFlow->LoadCurrentLevel();
 }
 
 void FirstScreen::LoadLevel(int levelName) {
     _saveManager->SaveForceParameter(CurrentLevelKey, levelName);
-    _gameManager->LoadCurrentLevel();
+    _levelFlow->LoadCurrentLevel();
 }
 
 void FirstScreen::LoadLevel() {

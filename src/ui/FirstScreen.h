@@ -11,7 +11,7 @@
 #include <string_view>
 
 namespace Implementations::Game {
-class GameManager;
+class ILevelFlow;
 class SaveManager;
 }  // namespace Implementations::Game
 
@@ -35,7 +35,7 @@ public:
             .Method("LoadLevelFromField", static_cast<void (FirstScreen::*)()>(&FirstScreen::LoadLevel));
     }
 
-    void Construct(Implementations::Game::GameManager& gameManager, Implementations::Game::SaveManager& saveManager);
+    void Construct(Implementations::Game::ILevelFlow& levelFlow, Implementations::Game::SaveManager& saveManager);
     // Starts the stored level unless the panel is active, then writes
     // "LevelCount" and shows "levels 1-{0}".
     void Start() override;
@@ -58,7 +58,7 @@ private:
     platform::Handle<platform::InputField> _field;
     platform::Handle<platform::Text> _textLevels;
     int _levelCount = 0;
-    Implementations::Game::GameManager* _gameManager = nullptr;
+    Implementations::Game::ILevelFlow* _levelFlow = nullptr;
     Implementations::Game::SaveManager* _saveManager = nullptr;
     int _currentLevel = 0;
 };

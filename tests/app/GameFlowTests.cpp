@@ -2,7 +2,7 @@
 #include "app/GameTypeRegistry.h"
 
 #include "audio/AudioManager.h"
-#include "game/GameManager.h"
+#include "flow/GameManager.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "ui/LoadingScreen.h"

@@ -7,8 +7,8 @@
 #include "assets/AssetsManager.h"
 #include "assets/AssetsService.h"
 #include "assets/ObjectInstantiateProvider.h"
-#include "game/AssetsManagerInstaller.h"
-#include "game/AssetsServiceInstaller.h"
+#include "flow/AssetsManagerInstaller.h"
+#include "flow/AssetsServiceInstaller.h"
 #include "support/ContentFolder.h"
 #include "support/TestWorld.h"
 

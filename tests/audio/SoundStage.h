@@ -7,9 +7,9 @@
 #include "audio/AudioProvider.h"
 #include "audio/AudioTypes.h"
 #include "audio/SoundClipLoader.h"
-#include "game/AssetsManagerInstaller.h"
-#include "game/AssetsServiceInstaller.h"
-#include "game/AudioManagerInstaller.h"
+#include "flow/AssetsManagerInstaller.h"
+#include "flow/AssetsServiceInstaller.h"
+#include "flow/AudioManagerInstaller.h"
 
 #include "platform/assets/AssetDelivery.h"
 #include "platform/audio/AudioSystem.h"

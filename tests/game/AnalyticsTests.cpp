@@ -1,9 +1,9 @@
 #include "game/AnalyticsManager.h"
 
-#include "game/AnalyticsManagerInstaller.h"
+#include "flow/AnalyticsManagerInstaller.h"
 #include "game/AnalyticsService.h"
-#include "game/AnalyticsServiceInstaller.h"
-#include "game/GameTypes.h"
+#include "flow/AnalyticsServiceInstaller.h"
+#include "flow/GameTypes.h"
 #include "support/TempFolder.h"
 
 #include "platform/di/Container.h"

@@ -1,4 +1,4 @@
-#include "game/FlowStage.h"
+#include "flow/FlowStage.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"

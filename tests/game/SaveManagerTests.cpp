@@ -1,6 +1,6 @@
 #include "game/SaveManager.h"
 
-#include "game/SaveManagerInstaller.h"
+#include "flow/SaveManagerInstaller.h"
 #include "game/Signals.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "game/GameManagerInstaller.h"
+#include "flow/GameManagerInstaller.h"
 #include "game/Signals.h"
 
 #include "platform/di/Container.h"

@@ -3,7 +3,7 @@
 #include "assets/AddressableContract.h"
 #include "assets/AssetsManager.h"
 #include "assets/IAssetsService.h"
-#include "game/GameManagerInstaller.h"
+#include "flow/GameManagerInstaller.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/PlayerController.h"

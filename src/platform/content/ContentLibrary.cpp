@@ -1,10 +1,15 @@
 #include "platform/content/ContentLibrary.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentFile.h"
 #include "platform/content/DecodeContext.h"
 #include "platform/content/SchemaRegistry.h"
 #include "platform/content/TypeInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
 
 #include <algorithm>
 
@@ -31,6 +36,28 @@ void AddUnique(std::vector<ContentIssue>& issues, const std::vector<ContentIssue
             issues.push_back(issue);
         }
     }
+}
+
+// "Level/Route/PathController": where a built component sits, for messages.
+std::string ComponentPath(const Component& component) {
+    std::string path;
+    for (const GameObject* object = &component.GetGameObject(); object != nullptr; object = object->Parent()) {
+        path.insert(0, object->Name() + "/");
+    }
+    return path + SchemaRegistry::Shared().NameOf(typeid(component), typeid(component).name());
+}
+
+// Builds the unit inert in a world of its own and runs the checks of every
+// component's type; the world and all it built go when this returns.
+std::vector<ContentIssue> CheckBuilt(const PreparedUnit& unit, std::string file) {
+    World scratch;
+    Scene& scene = scratch.CreateScene("content check");
+    const Build build = ContentBuilder::BuildUnit(unit, scene, nullptr);
+    ContentChecks checks(std::move(file));
+    for (const Component* component : build.components) {
+        checks.CheckObject(ComponentPath(*component), typeid(*component), dynamic_cast<const void*>(component));
+    }
+    return checks.Issues();
 }
 
 }  // namespace
@@ -160,7 +187,9 @@ std::vector<ContentIssue> ContentLibrary::ValidateAll() {
         try {
             switch (entry.kind) {
                 case AssetKind::Scene:
-                case AssetKind::Template: Prepare(entry.guid, entry.kind); break;
+                case AssetKind::Template:
+                    AddUnique(issues, CheckBuilt(*Prepare(entry.guid, entry.kind), FileLabel(entry)));
+                    break;
                 case AssetKind::Config:
                     if (!_configs.contains(entry.guid)) {
                         _configs.emplace(entry.guid, MakeConfig(entry));
@@ -170,6 +199,9 @@ std::vector<ContentIssue> ContentLibrary::ValidateAll() {
             }
         } catch (const ContentError& error) {
             AddUnique(issues, error.Issues());
+        } catch (const std::exception& error) {
+            // A component that cannot even be made from its content (a faulty constructor).
+            AddUnique(issues, {ContentIssue{FileLabel(entry), "", std::string("cannot be built: ") + error.what()}});
         }
     }
     return issues;

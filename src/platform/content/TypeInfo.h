@@ -14,6 +14,7 @@ namespace platform {
 
 struct BuildContext;
 class Component;
+class ContentChecks;
 class DecodeContext;
 class ObjectIdMap;
 
@@ -103,6 +104,11 @@ public:
     void Destroy(void* object) const { _destroy(object); }
     std::unique_ptr<Component> CreateComponent() const { return _createComponent(); }
 
+    // The type's own check of a built object (see ContentChecks.h), if it has one.
+    bool HasCheck() const { return _check != nullptr; }
+    void Check(const void* object, ContentChecks& checks) const { _check(object, checks); }
+    void SetCheck(void (*check)(const void*, ContentChecks&)) { _check = check; }
+
     // Re-points every reference held by `object` (a complete object of this type).
     void RemapFields(void* object, const ObjectIdMap& ids) const;
 
@@ -127,6 +133,7 @@ private:
     void* (*_create)() = nullptr;
     void (*_destroy)(void*) = nullptr;
     std::unique_ptr<Component> (*_createComponent)() = nullptr;
+    void (*_check)(const void*, ContentChecks&) = nullptr;
 };
 
 }  // namespace platform

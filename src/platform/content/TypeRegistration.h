@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/SchemaRegistry.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/ComponentTypes.h"
@@ -48,6 +49,11 @@ std::unique_ptr<TypeInfo> Describe(std::string name, TypeInfo::Kind kind) {
     AddSuperChain<T, T>(*info);
     (AddSuperChain<T, Bases>(*info), ...);
     TypeSchema<T>(*info, {}).DescribeAll();
+    if constexpr (requires(const T& object, ContentChecks& checks) { object.CheckContent(checks); }) {
+        info->SetCheck([](const void* object, ContentChecks& checks) {
+            static_cast<const T*>(object)->CheckContent(checks);
+        });
+    }
     return info;
 }
 

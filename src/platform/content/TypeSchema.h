@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/FieldCodecs.h"
 #include "platform/content/MethodInfo.h"
 #include "platform/content/TypeInfo.h"

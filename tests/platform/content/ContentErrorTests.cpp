@@ -276,4 +276,23 @@ TEST_F(ContentFileErrorTest, ValidateAllReportsEveryFileOnce) {
               texts);
 }
 
+TEST_F(ContentFileErrorTest, ValidateAllRunsTheChecksOfBuiltObjectsAndTheirSteps) {
+    folder.Add("route", "scene", "scenes/route.json", R"({"objects": [{"name": "Level", "children": [
+        {"name": "Route", "components": [{"type": "Runner", "_steps": [
+            {"type": "WaitStep", "_milliseconds": 5}, null, {"type": "WaitStep", "_milliseconds": -1}]}]}]}]})");
+    folder.Add("fine", "template", "templates/fine.json",
+               R"({"root": {"components": [{"type": "Runner", "_steps": [{"type": "WaitStep"}]}]}})");
+
+    ContentLibrary library(folder.Root());
+    std::vector<std::string> texts;
+    for (const ContentIssue& issue : library.ValidateAll()) {
+        texts.push_back(issue.Text());
+    }
+
+    EXPECT_EQ(std::vector<std::string>({"scenes/route.json: Level/Route/Runner._steps[1]: empty step",
+                                        "scenes/route.json: Level/Route/Runner._steps[2]._milliseconds: a wait "
+                                        "cannot be negative"}),
+              texts);
+}
+
 }  // namespace

@@ -102,6 +102,11 @@ class WaitStep : public IStep {
 public:
     static void Describe(TypeSchema<WaitStep>& schema) { schema.Field("_milliseconds", &WaitStep::_milliseconds); }
     std::string Text() const override { return "wait " + std::to_string(_milliseconds); }
+    void CheckContent(ContentChecks& checks) const {
+        if (_milliseconds < 0) {
+            checks.Problem("_milliseconds", "a wait cannot be negative");
+        }
+    }
 
 private:
     int _milliseconds = 0;
@@ -152,6 +157,15 @@ public:
     Runner(const Runner&) = delete;
 
     const std::vector<std::unique_ptr<IStep>>& Steps() const { return _steps; }
+    void CheckContent(ContentChecks& checks) const {
+        for (std::size_t i = 0; i < _steps.size(); ++i) {
+            if (_steps[i] == nullptr) {
+                checks.Problem(ContentChecks::Entry("_steps", i), "empty step");
+            } else {
+                checks.Nested(ContentChecks::Entry("_steps", i), *_steps[i]);
+            }
+        }
+    }
     std::map<TypeKey, AssetReference> screens;
     std::map<std::string, SoundEntry> sounds;
     std::map<std::string, std::vector<int>> counts;

@@ -1,0 +1,21 @@
+#include "flow/GameManagerInstaller.h"
+
+#include "flow/GameManager.h"
+#include "game/AnalyticsManager.h"
+#include "flow/LoadingManager.h"
+#include "game/SaveManager.h"
+
+#include "audio/AudioManager.h"
+#include "progression/EconomicManager.h"
+#include "ui/UIManager.h"
+
+#include "platform/di/Container.h"
+
+
+namespace Implementations::Game {
+void GameManagerInstaller::InstallBindings() {
+    GetContainer().BindSingle<GameManager, ILevelFlow>();
+    DeclareOwnSignals();
+}
+
+}  // namespace Implementations::Game

@@ -1,9 +1,0 @@
-#include "game/AssetsManagerInstaller.h"
-
-#include "assets/AssetsManager.h"
-
-
-namespace Implementations::Assets {
-void AssetsManagerInstaller::InstallBindings() { GetContainer().BindSingle<AssetsManager>(); }
-
-}  // namespace Implementations::Assets
