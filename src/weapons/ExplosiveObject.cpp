@@ -21,6 +21,12 @@ void ExplosiveObject::Describe(platform::TypeSchema<ExplosiveObject>& schema) {
         .Method("SpawnParticle", &ExplosiveObject::SpawnParticle);
 }
 
+void ExplosiveObject::CheckContent(platform::ContentChecks& checks) const {
+    if (_zoneSettings.Radius < 0.0f) {
+        checks.Problem("_zoneSettings.Radius", "a blast radius cannot be negative");
+    }
+}
+
 void ExplosiveObject::Construct(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
 
 void ExplosiveObject::Start() { _boxCollider = GetGameObject().GetComponent<ISolidCollider>(); }

@@ -6,6 +6,7 @@
 #include "weapons/KitPorts.h"
 #include "weapons/PhysicsPorts.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -62,6 +63,9 @@ public:
     // Raised at every detonation.
     std::function<void()> OnTriggered;
     const ZoneSettings& Zone() const { return _zoneSettings; }
+
+    // A negative blast radius is no sphere.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     void Start() override;
 

@@ -23,6 +23,15 @@ void PlayerProjectile::Describe(platform::TypeSchema<PlayerProjectile>& schema) 
         .Field("_explosion", &PlayerProjectile::_explosion);
 }
 
+void PlayerProjectile::CheckContent(platform::ContentChecks& checks) const {
+    if (!(_speed > 0.0f)) {
+        checks.Problem("_speed", "a rocket's speed must be above 0");
+    }
+    if (_radius < 0.0f) {
+        checks.Problem("_radius", "a blast radius cannot be negative");
+    }
+}
+
 void PlayerProjectile::Construct(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
 
 void PlayerProjectile::Shot(Projectile& projectile, platform::Vector3 targer, float damage) {

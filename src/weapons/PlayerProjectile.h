@@ -6,6 +6,7 @@
 #include "weapons/KitPorts.h"
 #include "weapons/PhysicsPorts.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -37,6 +38,9 @@ public:
     void Activate() override;
     void OnContact(platform::GameObject& other) override;
     void Dispose() override;
+
+    // A speed of 0 or less never arrives; a negative blast radius is no sphere.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     int Damage() const { return _damage; }
     float Speed() const { return _speed; }

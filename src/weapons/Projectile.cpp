@@ -12,6 +12,14 @@ void Projectile::Describe(platform::TypeSchema<Projectile>& schema) {
     schema.Field("_typeProjectile", &Projectile::_typeProjectile);
 }
 
+void Projectile::CheckContent(platform::ContentChecks& checks) const {
+    if (_typeProjectile == nullptr) {
+        checks.Problem("_typeProjectile", "a projectile needs a strategy");
+        return;
+    }
+    checks.Nested("_typeProjectile", *_typeProjectile);
+}
+
 void Projectile::Construct(platform::Container& container) {
     if (_typeProjectile != nullptr) {
         container.InjectDynamic(*_typeProjectile);

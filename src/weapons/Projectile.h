@@ -5,6 +5,7 @@
 #include "weapons/IProjectile.h"
 #include "weapons/PhysicsPorts.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -67,6 +68,9 @@ public:
     platform::Task SwitchOffAfter(int milliseconds, std::uint32_t flight);
     // Disables the trigger after `milliseconds`, if the flight is still current.
     platform::Task DisableAfter(int milliseconds, std::uint32_t flight, platform::Handle<ISphereTrigger> trigger);
+
+    // Its strategy is required and checked with it.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     void OnEnable() override;
     void LateUpdate() override;

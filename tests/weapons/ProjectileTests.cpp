@@ -2,9 +2,12 @@
 
 #include "player/PlayerController.h"
 #include "weapons/ExplosiveObject.h"
+#include "weapons/OverheatMachineGun.h"
 #include "weapons/PlayerProjectile.h"
 #include "weapons/Projectile.h"
 #include "weapons/TankProjectile.h"
+
+#include "platform/content/ContentChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +196,45 @@ TEST(TankShell, DamagesTheVehicleOnArrivalWhereverItIsAndFindsTheNextLevelsVehic
     shell.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
     shell.Shot({0.0f, 0.0f, 0.5f}, 40.0f);
     EXPECT_EQ(stage.Get<Implementations::Characters::PlayerController>("next").health(), 260.0f);
+}
+
+}  // namespace
+}  // namespace weapon_testing
+
+namespace weapon_testing {
+namespace {
+
+// What the start-up check says of one built component of the test scene.
+template <class T>
+std::vector<std::string> Problems(WeaponStage& stage, const char* object) {
+    platform::ContentChecks checks("scenes/test.json");
+    checks.CheckObject(object, typeid(T), &stage.Get<T>(object));
+    std::vector<std::string> messages;
+    for (const auto& issue : checks.Issues()) {
+        messages.push_back(issue.message);
+    }
+    return messages;
+}
+
+TEST(WeaponContent, SpeedsAtOrBelowZeroNegativeRadiiAndANegativeHeatLimitAreContentErrors) {
+    WeaponStage stage;
+    stage.Load(R"({"id": "vehicle", "name": "vehicle", "components": [{"type": "PlayerController"}]})");
+    stage.container.BindInstance(stage.Get<Implementations::Characters::PlayerController>("vehicle"));
+    stage.Load(R"(
+        {"id": "still", "name": "still", "components": [
+            {"type": "Projectile", "_typeProjectile": {"type": "PlayerProjectile", "_speed": 0, "_radius": -1}}]},
+        {"id": "shell", "name": "shell", "components": [
+            {"type": "Projectile", "_typeProjectile": {"type": "TankProjectile", "_speed": -3}}]},
+        {"id": "good", "name": "good", "components": [
+            {"type": "Projectile", "_typeProjectile": {"type": "PlayerProjectile", "_speed": 40, "_radius": 5}}]},
+        {"id": "barrel", "name": "barrel", "components": [
+            {"type": "ExplosiveObject", "_zoneSettings": {"Radius": -2, "ForceFactor": 1}}]},
+        {"id": "heat", "name": "heat", "components": [{"type": "OverheatMachineGun", "_overHeatLimit": -5}]})");
+    EXPECT_EQ(Problems<Projectile>(stage, "still").size(), 2u);
+    EXPECT_EQ(Problems<Projectile>(stage, "shell").size(), 1u);
+    EXPECT_TRUE(Problems<Projectile>(stage, "good").empty());
+    EXPECT_EQ(Problems<ExplosiveObject>(stage, "barrel").size(), 1u);
+    EXPECT_EQ(Problems<OverheatMachineGun>(stage, "heat").size(), 1u);
 }
 
 }  // namespace
