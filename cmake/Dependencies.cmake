@@ -11,6 +11,11 @@ find_package(CLI11 REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(OpenGL REQUIRED)
+# CMake's FindBullet module gives variables only; one imported target carries them.
+find_package(Bullet REQUIRED)
+add_library(Bullet::Bullet INTERFACE IMPORTED)
+target_include_directories(Bullet::Bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(Bullet::Bullet INTERFACE ${BULLET_LIBRARIES})
 find_package(PkgConfig REQUIRED)
 # Debian's static Dear ImGui has the SDL2 and OpenGL3 backends compiled in.
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)

@@ -60,6 +60,43 @@ private:
     X Owner::*_member;
 };
 
+// A field whose decoded value must also pass a check of the type that owns it.
+template <class Owner, class X, class Check>
+class CheckedMemberField final : public FieldInfo {
+public:
+    CheckedMemberField(std::string name, std::vector<Upcast> path, X Owner::*member, Check check)
+        : FieldInfo(std::move(name), std::move(path)), _member(member), _check(std::move(check)) {}
+
+    std::unique_ptr<FieldSetter> Decode(const Json& value, DecodeContext& context) const override {
+        auto recipe = Codec<X>::Decode(value, context);
+        if (!recipe) {
+            return nullptr;
+        }
+        X decoded{};
+        recipe->Assign(decoded, BuildContext{});
+        if (std::string problem = _check(decoded); !problem.empty()) {
+            context.Error(std::move(problem));
+            return nullptr;
+        }
+        return std::make_unique<MemberSetter<Owner, X>>(_member, std::move(recipe));
+    }
+    bool HoldsReferences() const override { return Codec<X>::HoldsReferences; }
+    void Remap(void* owner, const ObjectIdMap& ids) const override {
+        Codec<X>::Remap(static_cast<Owner*>(owner)->*_member, ids);
+    }
+    Json Encode(const void* owner) const override {
+        if constexpr (requires(const X& value) { Codec<X>::Encode(value); }) {
+            return Codec<X>::Encode(static_cast<const Owner*>(owner)->*_member);
+        } else {
+            return Json();
+        }
+    }
+
+private:
+    X Owner::*_member;
+    Check _check;
+};
+
 template <class A>
 constexpr ArgumentKind ArgumentKindOf() {
     using Plain = std::remove_cvref_t<A>;
@@ -96,6 +133,21 @@ public:
         static_assert(std::is_base_of_v<Owner, T>, "a field must be a member of the described class or its base");
         X T::*own = member;
         _info.AddField(std::make_unique<schema_detail::MemberField<T, X>>(std::move(name), _path, own));
+        return *this;
+    }
+
+    // Declares an authored field whose value `check` must accept: it returns
+    // an empty text for a good value, else what is wrong, which content
+    // loading reports at the field's path. The check sees the value built
+    // without a scene, so it is for plain values only (no handles or events,
+    // also not inside listed or nested structs).
+    template <class X, class Owner, class Check>
+        requires std::is_invocable_r_v<std::string, Check, const X&>
+    TypeSchema& Field(std::string name, X Owner::*member, Check check) {
+        static_assert(std::is_base_of_v<Owner, T>, "a field must be a member of the described class or its base");
+        X T::*own = member;
+        _info.AddField(std::make_unique<schema_detail::CheckedMemberField<T, X, Check>>(std::move(name), _path, own,
+                                                                                       std::move(check)));
         return *this;
     }
 

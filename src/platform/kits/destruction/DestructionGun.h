@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/content/TypeSchema.h"
+#include "platform/core/Component.h"
+#include "platform/physics/PhysicsLayers.h"
+
+namespace platform {
+
+// The destruction kit's shooting hook: Shoot(n) sends n small impacts along
+// its object's forward axis from its position (the gun rides on the camera).
+// The first collider each impact meets within `_range` takes it: a
+// destruction body counts it (and may break), a dynamic body is pushed with
+// `_impactForce` at the hit point.
+class DestructionGun final : public Component {
+public:
+    static void Describe(TypeSchema<DestructionGun>& schema);
+
+    void Shoot(int count = 1);
+    int ShotsFired() const { return _shots; }
+
+private:
+    float _range = 200.0f;
+    float _impactForce = 20.0f;
+    int _layers = static_cast<int>(Layers::DefaultCastLayers);
+    int _shots = 0;
+};
+
+}  // namespace platform
