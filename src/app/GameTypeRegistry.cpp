@@ -2,6 +2,7 @@
 
 #include "assets/AssetsTypes.h"
 #include "audio/AudioTypes.h"
+#include "camera/CameraTypes.h"
 #include "flow/GameTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
@@ -9,6 +10,9 @@
 #include "weapons/WeaponTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
+#include "platform/kits/shake/ShakeTypes.h"
+#include "platform/kits/spline/SplineTypes.h"
+#include "platform/kits/vcam/VcamTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -18,8 +22,12 @@ void RegisterAllTypes() {
     platform::RegisterUiTypes();
     platform::RegisterAnimationTypes();
     platform::RegisterRenderTypes();
+    platform::RegisterSplineTypes();
+    platform::RegisterVcamTypes();
+    platform::RegisterShakeTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
+    Implementations::CameraControllers::RegisterCameraTypes();
     Implementations::Game::RegisterGameTypes();
     Implementations::Characters::RegisterPlayerTypes();
     Implementations::Progression::RegisterProgressionTypes();

@@ -108,6 +108,82 @@ private:
     std::string _where;
 };
 
+// A drag from one point to another over a number of frames, as a finger
+// draws it: pressed at "from" at atMs, then one move per frame (at 60 frames
+// per second, the first with the press) along the straight line, ending on
+// "to" and still pressed.
+class DragReader {
+public:
+    static constexpr double FrameMs = 1000.0 / 60.0;
+
+    DragReader(const std::string& source, std::size_t index)
+        : _where(source + ": /actions/" + std::to_string(index)) {}
+
+    void Read(const Json& entry, std::vector<InputAction>& actions) const {
+        double atMs = 0;
+        int pointer = 0;
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "atMs") {
+                if (!value.is_number() || value.get<double>() < 0) {
+                    Fail("/atMs", "expected a number of milliseconds, at least 0");
+                }
+                atMs = value.get<double>();
+            } else if (key == "pointer") {
+                if (!value.is_number_integer()) {
+                    Fail("/pointer", "expected a whole number");
+                }
+                pointer = value.get<int>();
+            } else if (key != "drag") {
+                Fail("", "unknown field \"" + key + "\" (a drag has atMs, drag and pointer)");
+            }
+        }
+        if (!entry.contains("atMs")) {
+            Fail("", "missing \"atMs\"");
+        }
+        const Json& drag = entry["drag"];
+        if (!drag.is_object()) {
+            Fail("/drag", "expected {\"from\": [x, y], \"to\": [x, y], \"frames\": n}");
+        }
+        for (const auto& [key, value] : drag.items()) {
+            if (key != "from" && key != "to" && key != "frames") {
+                Fail("/drag", "unknown field \"" + key + "\"");
+            }
+        }
+        const Vector2 from = Point(drag, "from");
+        const Vector2 to = Point(drag, "to");
+        const auto frames = drag.find("frames");
+        if (frames == drag.end() || !frames->is_number_integer() || frames->get<int>() < 1 ||
+            frames->get<int>() > 100000) {
+            Fail("/drag/frames", "expected a whole number of frames from 1 to 100000");
+        }
+        const int count = frames->get<int>();
+        actions.push_back({atMs, InputAction::Kind::Down, from, {}, pointer});
+        for (int i = 1; i <= count; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(count);
+            // Half a frame early, so each move falls in its frame whatever
+            // the rounding of the frame clock.
+            actions.push_back(
+                {atMs + (i - 0.5) * FrameMs, InputAction::Kind::Move, from + (to - from) * t, {}, pointer});
+        }
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
+        throw InputScriptError(_where + field + ": " + what);
+    }
+
+    Vector2 Point(const Json& drag, const char* key) const {
+        const auto found = drag.find(key);
+        if (found == drag.end() || !found->is_array() || found->size() != 2 || !(*found)[0].is_number() ||
+            !(*found)[1].is_number()) {
+            Fail(std::string("/drag/") + key, "expected a screen position [x, y]");
+        }
+        return {(*found)[0].get<float>(), (*found)[1].get<float>()};
+    }
+
+    std::string _where;
+};
+
 }  // namespace
 
 InputScript::InputScript(std::vector<InputAction> actions) : _actions(std::move(actions)) {
@@ -133,7 +209,11 @@ InputScript InputScript::Parse(std::string_view json, const std::string& sourceN
     std::vector<InputAction> actions;
     const Json& list = root["actions"];
     for (std::size_t i = 0; i < list.size(); ++i) {
-        actions.push_back(ActionReader(sourceName, i).Read(list[i]));
+        if (list[i].is_object() && list[i].contains("drag")) {
+            DragReader(sourceName, i).Read(list[i], actions);
+        } else {
+            actions.push_back(ActionReader(sourceName, i).Read(list[i]));
+        }
     }
     return InputScript(std::move(actions));
 }

@@ -30,10 +30,13 @@ struct InputAction {
 // A list of timed pointer actions, read from JSON:
 //   { "actions": [ { "atMs": 1000, "down": [x, y] }, { "atMs": 1100, "move": [x, y] },
 //                  { "atMs": 1200, "up": [x, y] }, { "atMs": 2000, "click": "Name" },
-//                  { "atMs": 3000, "hold": [x, y] }, { "atMs": 3500, "release": true } ] }
+//                  { "atMs": 3000, "hold": [x, y] }, { "atMs": 3500, "release": true },
+//                  { "atMs": 4000, "drag": {"from": [x, y], "to": [x, y], "frames": 30}} ] }
 // Each action has "atMs", exactly one of the verbs and optionally "pointer"
 // (an id, 0 unless given). Positions are screen pixels from the bottom-left.
-// Actions are kept in time order; ties keep the file's order.
+// A drag presses at "from" and moves once a frame (60 per second) along the
+// line to "to", staying pressed; "release" or "up" lifts it. Actions are kept
+// in time order; ties keep the file's order.
 class InputScript {
 public:
     InputScript() = default;

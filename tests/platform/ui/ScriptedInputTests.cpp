@@ -67,6 +67,12 @@ TEST(InputScript, BadScriptsNameTheFileAndThePlace) {
         {R"({"actions": [{"atMs": 0, "release": false}]})", "input.json: /actions/0/release: expected true"},
         {R"({"actions": [{"atMs": 0, "hold": [1, 2], "pointer": "one"}]})",
          "input.json: /actions/0/pointer: expected a whole number"},
+        {R"({"actions": [{"atMs": 0, "drag": {"from": [1, 2], "to": [3]}}]})",
+         "input.json: /actions/0/drag/to: expected a screen position [x, y]"},
+        {R"({"actions": [{"atMs": 0, "drag": {"from": [1, 2], "to": [3, 4], "frames": 0}}]})",
+         "input.json: /actions/0/drag/frames: expected a whole number of frames from 1 to 100000"},
+        {R"({"actions": [{"atMs": 0, "drag": {"from": [1, 2], "to": [3, 4], "frames": 2}, "up": [1, 2]}]})",
+         "input.json: /actions/0: unknown field \"up\""},
     };
     for (const auto& c : cases) {
         // Starts with: the JSON parser adds where it stopped reading.
@@ -148,6 +154,25 @@ TEST_F(ScriptedInputTest, PlaysADragAndAHoldWithRelease) {
     test.RunFor(0.2);
     EXPECT_EQ(log, (Strings{"Stick:down", "Stick:up", "Stick:click"}));
     EXPECT_FLOAT_EQ(stick.last.position.x, 300) << "released where it was held";
+}
+
+TEST_F(ScriptedInputTest, ADragMovesOncePerFrameToItsEndAndStaysPressed) {
+    platform::GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
+    Strings log;
+    auto& stick = MakeImage(canvas, "Stick", {0, 0}, {500, 500}).GetGameObject().AddComponent<PointerRecorder>(log);
+    platform::ScriptedInput input(test.world, events, InputScript::Parse(R"({"actions": [
+        {"atMs": 0, "drag": {"from": [100, 100], "to": [400, 100], "frames": 10}, "pointer": 2},
+        {"atMs": 500, "release": true, "pointer": 2}
+    ]})"));
+    test.Frames(6);
+    EXPECT_TRUE(events.IsPointerDown(2));
+    EXPECT_NEAR(events.PointerPosition(2)->x, 100 + 30 * 6, 1e-3f) << "one tenth of the way per frame";
+    test.Frames(10);
+    EXPECT_EQ(events.PointerPosition(2)->x, 400.0f);
+    EXPECT_TRUE(events.IsPointerDown(2)) << "the finger stays down at the end";
+    test.RunFor(0.5);
+    EXPECT_FALSE(events.IsPointerDown(2));
+    EXPECT_EQ(stick.last.position, platform::Vector2(400, 100));
 }
 
 }  // namespace
