@@ -36,6 +36,50 @@ void Joint::Describe(TypeSchema<Joint>& schema) {
         .Field("_highLimit", &Joint::_highLimit);
 }
 
+void Joint::SetKind(Kind kind) {
+    _kind = kind;
+    Rebuild();
+}
+
+void Joint::SetConnectedBody(Rigidbody* body) {
+    _connectedBody = Handle<Rigidbody>(body);
+    Rebuild();
+}
+
+void Joint::SetAnchor(const Vector3& anchor) {
+    physics_checks::Require(physics_checks::FiniteVector(anchor), "joint anchor");
+    _anchor = anchor;
+    Rebuild();
+}
+
+void Joint::SetAxis(const Vector3& axis) {
+    physics_checks::Require(physics_checks::FiniteVector(axis), "joint axis");
+    _axis = axis;
+    Rebuild();
+}
+
+void Joint::SetConeLimits(float swingDegrees, float twistDegrees) {
+    physics_checks::Require(physics_checks::NonNegative(swingDegrees), "swing limit");
+    physics_checks::Require(physics_checks::NonNegative(twistDegrees), "twist limit");
+    _swingLimit = swingDegrees;
+    _twistLimit = twistDegrees;
+    Rebuild();
+}
+
+void Joint::SetHingeLimits(float lowDegrees, float highDegrees) {
+    _lowLimit = lowDegrees;
+    _highLimit = highDegrees;
+    Rebuild();
+}
+
+void Joint::Rebuild() {
+    if (_slot.Registered()) {
+        PhysicsWorld& physics = *_slot.world;
+        physics.Unregister(*this);
+        physics.Register(*this);
+    }
+}
+
 void Joint::OnEnable() {
     if (PhysicsWorld* physics = PhysicsWorld::Find(GetGameObject().GetScene().GetWorld())) {
         physics->Register(*this);

@@ -35,11 +35,20 @@ public:
     float LowLimit() const { return _lowLimit; }
     float HighLimit() const { return _highLimit; }
 
+    // Changes take effect at once: the joint is rebuilt from the bodies' present poses.
+    void SetKind(Kind kind);
+    void SetConnectedBody(Rigidbody* body);
+    void SetAnchor(const Vector3& anchor);
+    void SetAxis(const Vector3& axis);
+    void SetConeLimits(float swingDegrees, float twistDegrees);
+    void SetHingeLimits(float lowDegrees, float highDegrees);
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class PhysicsWorld;
+    void Rebuild();
 
     Kind _kind = Kind::ConeTwist;
     Handle<Rigidbody> _connectedBody;

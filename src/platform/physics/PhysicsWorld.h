@@ -87,6 +87,7 @@ private:
     friend class Joint;
     struct Impl;
 
+    Impl& Backend() const { return *_impl; }
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     void ShapeChanged(Collider& collider);

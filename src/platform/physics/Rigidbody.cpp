@@ -37,46 +37,40 @@ void Rigidbody::Describe(TypeSchema<Rigidbody>& schema) {
 void Rigidbody::SetMass(float mass) {
     physics_checks::Require(physics_checks::Positive(mass), "mass");
     _mass = mass;
-    if (_slot.Registered()) {
-        _slot.world->BodyChanged(*this);
-    }
+    Reconfigure();
 }
 
 void Rigidbody::SetIsKinematic(bool isKinematic) {
     if (_isKinematic == isKinematic) {
         return;
     }
-    if (_slot.Registered()) {
-        // Read before the switch: a kinematic body's velocity is the one its
-        // transform moved it with, which the dynamic body goes on with.
-        _velocity = Velocity();
-        _angularVelocity = AngularVelocity();
-    }
     _isKinematic = isKinematic;
-    if (_slot.Registered()) {
-        _slot.world->BodyChanged(*this);
-    }
+    Reconfigure();
 }
 
 void Rigidbody::SetUseGravity(bool useGravity) {
     _useGravity = useGravity;
-    if (_slot.Registered()) {
-        _slot.world->BodyChanged(*this);
-    }
+    Reconfigure();
 }
 
 void Rigidbody::SetDrag(float drag) {
     physics_checks::Require(physics_checks::NonNegative(drag), "drag");
     _drag = drag;
-    if (_slot.Registered()) {
-        _slot.world->BodyChanged(*this);
-    }
+    Reconfigure();
 }
 
 void Rigidbody::SetAngularDrag(float angularDrag) {
     physics_checks::Require(physics_checks::NonNegative(angularDrag), "angular drag");
     _angularDrag = angularDrag;
+    Reconfigure();
+}
+
+void Rigidbody::Reconfigure() {
     if (_slot.Registered()) {
+        // A kinematic body's velocity is the one its transform moved it with,
+        // which it goes on with when it turns dynamic.
+        _velocity = Velocity();
+        _angularVelocity = AngularVelocity();
         _slot.world->BodyChanged(*this);
     }
 }

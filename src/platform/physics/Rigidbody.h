@@ -67,6 +67,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    void Reconfigure();
 
     float _mass = 1.0f;
     bool _isKinematic = false;

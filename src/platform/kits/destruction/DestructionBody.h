@@ -47,6 +47,9 @@ public:
     void RemoveDemolishedListener(int id);
 
     GameObject* Fragments() const { return _fragments.get(); }
+    // The object that takes the body's place; it is switched off until then.
+    void SetFragments(GameObject* fragments);
+    void SetHitsToDemolish(int hits);
 
     void Awake() override;
 

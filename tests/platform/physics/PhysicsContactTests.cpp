@@ -1,0 +1,139 @@
+#include "support/PhysicsTestWorld.h"
+
+#include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::ContactRecorder;
+using PhysicsTest = testing_support::PhysicsTestWorld;
+
+namespace {
+
+using Heard = std::vector<std::string>;
+
+TEST(PhysicsContacts, EnablingATriggerAroundCollidersAlreadyInsideReportsOneEnterToBothSides) {
+    PhysicsTest test;
+    GameObject& crate = test.Box("crate", {0, 0, 0});
+    auto& crateEars = crate.AddComponent<ContactRecorder>();
+    GameObject& blast = test.Sphere("blast", {0, 0, 0}, 2.0f, true);
+    auto& blastEars = blast.AddComponent<ContactRecorder>();
+    auto& sphere = *blast.GetComponent<SphereCollider>();
+    sphere.SetEnabled(false);
+    test.Steps(3);
+    EXPECT_TRUE(blastEars.heard.empty());
+
+    sphere.SetEnabled(true);
+    test.Steps(3);
+    EXPECT_EQ(blastEars.heard, Heard{"trigger:crate"});
+    EXPECT_EQ(crateEars.heard, Heard{"trigger:blast"});
+
+    sphere.SetEnabled(false);
+    test.Steps(1);
+    sphere.SetEnabled(true);
+    test.Steps(1);
+    EXPECT_EQ(blastEars.heard, (Heard{"trigger:crate", "trigger:crate"})) << "a new beginning of overlap";
+}
+
+TEST(PhysicsContacts, GrowingATriggerReportsWhatItNowReachesOnceAndAPointReportsWhatItIsIn) {
+    PhysicsTest test;
+    test.Box("inside", {0, 0, 0});
+    test.Box("beside", {3, 0, 0});
+    GameObject& blast = test.Sphere("blast", {0, 0, 0}, 0.0f, true);
+    auto& ears = blast.AddComponent<ContactRecorder>();
+    test.Steps(2);
+    EXPECT_EQ(ears.heard, Heard{"trigger:inside"}) << "radius 0 is a point inside the box";
+
+    blast.GetComponent<SphereCollider>()->SetRadius(4.0f);
+    test.Steps(3);
+    EXPECT_EQ(ears.heard, (Heard{"trigger:inside", "trigger:beside"}));
+}
+
+TEST(PhysicsContacts, TwoTriggersNeverMakeAPair) {
+    PhysicsTest test;
+    GameObject& a = test.Sphere("a", {0, 0, 0}, 1.0f, true);
+    GameObject& b = test.Box("b", {0.5f, 0, 0}, {1, 1, 1}, true);
+    auto& earsA = a.AddComponent<ContactRecorder>();
+    auto& earsB = b.AddComponent<ContactRecorder>();
+    test.Steps(3);
+    EXPECT_TRUE(earsA.heard.empty());
+    EXPECT_TRUE(earsB.heard.empty());
+}
+
+TEST(PhysicsContacts, DispatchSurvivesAHandlerThatDestroysTheOtherObject) {
+    PhysicsTest test;
+    GameObject& blast = test.Sphere("blast", {0, 0, 0}, 3.0f, true);
+    auto& ears = blast.AddComponent<ContactRecorder>();
+    GameObject& first = test.Box("first", {1, 0, 0});
+    GameObject& second = test.Box("second", {-1, 0, 0});
+    auto& secondEars = second.AddComponent<ContactRecorder>();
+    ears.onTrigger = [&](Collider&) {
+        GameObject::Destroy(first);
+        GameObject::Destroy(second);
+    };
+    test.Steps(3);
+    EXPECT_EQ(ears.heard.size(), 1u) << "the other enter's collider is gone before its turn";
+    EXPECT_TRUE(secondEars.heard.empty() || secondEars.heard == Heard{"trigger:blast"});
+    EXPECT_EQ(test.physics.ColliderCount(), 1u);
+}
+
+TEST(PhysicsContacts, DispatchSurvivesAHandlerThatDisablesItsOwnTriggerAndCallsBackIntoPhysics) {
+    PhysicsTest test;
+    GameObject& blast = test.Sphere("blast", {0, 0, 0}, 3.0f, true);
+    auto& ears = blast.AddComponent<ContactRecorder>();
+    test.Box("first", {1, 0, 0});
+    test.Box("second", {-1, 0, 0});
+    ears.onTrigger = [&](Collider&) {
+        std::vector<Collider*> around;
+        Physics::OverlapSphere({0, 0, 0}, 5.0f, around);
+        blast.GetComponent<SphereCollider>()->SetRadius(6.0f);
+        blast.GetComponent<SphereCollider>()->SetEnabled(false);
+    };
+    test.Steps(3);
+    EXPECT_EQ(ears.heard.size(), 1u);
+}
+
+TEST(PhysicsContacts, ABodyLandingReportsOneCollisionToBothSidesWithTagLayerAndVelocity) {
+    PhysicsTest test;
+    GameObject& ground = test.Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    ground.SetTag("Ground");
+    auto& groundEars = ground.AddComponent<ContactRecorder>();
+    Rigidbody& pipe = test.Crate("pipe", {0, 2, 0});
+    pipe.GetGameObject().SetTag("Pipe");
+    pipe.GetGameObject().SetLayer(4);
+    auto& pipeEars = pipe.GetGameObject().AddComponent<ContactRecorder>();
+    test.Steps(100);
+    EXPECT_EQ(pipeEars.heard, Heard{"collision:ground:Ground:0"});
+    EXPECT_EQ(groundEars.heard, Heard{"collision:pipe:Pipe:4"});
+    ASSERT_EQ(pipeEars.relativeVelocities.size(), 1u);
+    EXPECT_GT(pipeEars.relativeVelocities[0].y, 3.0f) << "the ground comes up at the falling pipe";
+    EXPECT_NEAR(pipe.GetTransform().Position().y, 0.5f, 0.05f) << "and it rests on it";
+}
+
+TEST(PhysicsContacts, LayersTheMatrixSeparatesPassThroughEachOther) {
+    PhysicsTest test;
+    test.Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    Rigidbody& ghost = test.Crate("ghost", {0, 2, 0});
+    ghost.GetGameObject().SetLayer(8);
+    auto& ears = ghost.GetGameObject().AddComponent<ContactRecorder>();
+    Physics::IgnoreLayerCollision(0, 8);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 0));
+    test.Steps(100);
+    EXPECT_TRUE(ears.heard.empty());
+    EXPECT_LT(ghost.GetTransform().Position().y, -5.0f);
+}
+
+TEST(PhysicsContacts, AFaultInAHandlerIsLoggedAndTheOtherSideStillHears) {
+    PhysicsTest test;
+    testing_support::LogCapture log;
+    GameObject& blast = test.Sphere("blast", {0, 0, 0}, 3.0f, true);
+    blast.AddComponent<ContactRecorder>().onTrigger = [](Collider&) { throw std::runtime_error("boom"); };
+    auto& crateEars = test.Box("crate", {1, 0, 0}).AddComponent<ContactRecorder>();
+    test.Steps(2);
+    EXPECT_EQ(crateEars.heard, Heard{"trigger:blast"});
+    EXPECT_TRUE(log.Contains("OnTriggerEnter in blast"));
+}
+
+}  // namespace
