@@ -14,7 +14,8 @@ namespace Implementations::EnemyControllers::Operations {
 class AttackOperation final : public IOperation {
 public:
     static void Describe(platform::TypeSchema<AttackOperation>& schema) {
-        schema.Field("_animator", &AttackOperation::_animator).Field("_enemyBody", &AttackOperation::_enemyBody);
+        schema.Field("_animator", &AttackOperation::_animator)
+            .Field("_enemyBody", &AttackOperation::_enemyBody);
     }
 
     void Execute(const Data::IEnemyData& data, EnemyBrain& brain) override;

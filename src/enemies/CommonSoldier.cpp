@@ -100,8 +100,8 @@ void CommonSoldier::GetDamage(int hit, const Data::IEnemyData& data) {
     Dead(true).Forget();
 }
 
-void CommonSoldier::GetDamage(int hit, const Data::IEnemyData& data, bool head, EnemyBone& enemyBone,
-                              platform::Vector3 force) {
+void CommonSoldier::GetDamage(int hit, const Data::IEnemyData& data, bool head,
+                              EnemyBone& enemyBone, platform::Vector3 force) {
     damage = static_cast<float>(hit);
     Decide(data);
     if (Health() > 0.0f) {
@@ -147,7 +147,8 @@ void CommonSoldier::PlayerDead(Game::PlayerDeadSignal /*signal*/) {
     try {
         StopAttack();
     } catch (const EnemyBrainError& error) {
-        platform::LogError("Soldier {} could not stop attacking: {}", GetGameObject().Name(), error.what());
+        platform::LogError("Soldier {} could not stop attacking: {}", GetGameObject().Name(),
+                           error.what());
     }
 }
 

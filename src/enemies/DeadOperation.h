@@ -7,6 +7,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Handle.h"
+#include "platform/kits/ragdoll/Ragdoll.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <vector>
 
@@ -28,8 +30,8 @@ public:
     void Execute(const Data::IEnemyData& data, EnemyBrain& brain) override;
 
     platform::Handle<platform::Animator> _body;
-    platform::Handle<platform::Component> _ragdoll;  // may be empty
-    std::vector<platform::Handle<platform::Component>> _ammunitions;
+    platform::Handle<platform::Ragdoll> _ragdoll;  // may be empty
+    std::vector<platform::Handle<platform::Rigidbody>> _ammunitions;
     platform::Handle<Audio::AudioPlayer> _dead;
 };
 

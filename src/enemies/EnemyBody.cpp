@@ -58,6 +58,8 @@ void EnemyBody::EndLevel() {
     }
 }
 
-PlayerTarget* EnemyBody::Player() const { return PlayerTarget::From(_playerController); }
+PlayerTarget* EnemyBody::Player() const {
+    return PlayerTarget::From(_playerController);
+}
 
 }  // namespace Implementations::EnemyControllers

@@ -36,8 +36,8 @@ public:
 
     // Injects the brain (which injects its attributes), then keeps the rest.
     // A subclass's own Construct runs after this one.
-    void Construct(platform::Container& diContainer, platform::SignalBus& signalBus, PlayerTarget& playerController,
-                   Assets::AssetsManager& assetsManager);
+    void Construct(platform::Container& diContainer, platform::SignalBus& signalBus,
+                   PlayerTarget& playerController, Assets::AssetsManager& assetsManager);
 
     // The set-up after injection: the brain's cache, joining the fight group,
     // then the stored health and damage of the enemy's type.
@@ -52,8 +52,8 @@ public:
     // A direct hit (blasts on vehicles, crushed armour, a prop dropping the enemy).
     virtual void GetDamage(int /*damage*/, const Data::IEnemyData& /*data*/) {}
     // A hit on one of a soldier's bones, with the bone's head flag and the push for it.
-    virtual void GetDamage(int /*damage*/, const Data::IEnemyData& /*data*/, bool /*head*/, EnemyBone& /*enemyBone*/,
-                           platform::Vector3 /*force*/) {}
+    virtual void GetDamage(int /*damage*/, const Data::IEnemyData& /*data*/, bool /*head*/,
+                           EnemyBone& /*enemyBone*/, platform::Vector3 /*force*/) {}
     // The prop under the enemy was destroyed.
     virtual void Fall() {}
 

@@ -4,6 +4,7 @@
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/math/MathTypes.h"
 #include "platform/tasks/Task.h"
 
@@ -42,6 +43,8 @@ public:
     platform::Task AddDirectionForce(platform::Vector3 force);
     // A collider of `other` touched the bone; wreckage crushes the soldier.
     void ContactWith(const platform::GameObject& other);
+    void OnCollisionEnter(platform::Collision& collision) override;
+    void OnTriggerEnter(platform::Collider& other) override;
 
     void Start() override;
 
@@ -55,7 +58,7 @@ public:
 private:
     float _forceDirection = 0.0f;
     bool _damageProps = false;
-    platform::Handle<platform::Component> _rigidbody;
+    platform::Handle<platform::Rigidbody> _rigidbody;
     platform::SignalBus* _signalBus = nullptr;
 };
 

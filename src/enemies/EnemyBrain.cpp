@@ -46,8 +46,9 @@ void EnemyBrain::Initialize() {
         const std::type_index type = typeid(*attribute);
         if (!_attributes->try_emplace(type, attribute).second) {
             // The first one stays, as the container's own lookups find it first.
-            platform::LogError("An enemy brain holds two attributes of class {}; the first one is used",
-                               Label(type));
+            platform::LogError(
+                "An enemy brain holds two attributes of class {}; the first one is used",
+                Label(type));
         }
     }
 }
@@ -75,7 +76,9 @@ IAttribute& EnemyBrain::GetAttribute(std::type_index type) {
     throw EnemyBrainError("the enemy has no attribute " + Label(type));
 }
 
-PlayerTarget* EnemyBrain::Player() const { return PlayerTarget::From(playerController); }
+PlayerTarget* EnemyBrain::Player() const {
+    return PlayerTarget::From(playerController);
+}
 
 void EnemyBrain::SetOperation(platform::TypeKey kind, std::unique_ptr<IOperation> operation) {
     _dataOperations[std::move(kind)] = std::move(operation);

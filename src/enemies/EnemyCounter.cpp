@@ -26,9 +26,13 @@ void EnemyCounter::Describe(platform::TypeSchema<EnemyCounter>& schema) {
 
 EnemyCounter::~EnemyCounter() = default;
 
-bool EnemyCounter::Empty() const { return bodies.empty(); }
+bool EnemyCounter::Empty() const {
+    return bodies.empty();
+}
 
-void EnemyCounter::AddFromList(EnemyBody& body) { bodies.emplace_back(body); }
+void EnemyCounter::AddFromList(EnemyBody& body) {
+    bodies.emplace_back(body);
+}
 
 void EnemyCounter::RemoveFromList(EnemyBody& body) {
     const platform::Handle<EnemyBody> handle(body);
@@ -57,7 +61,8 @@ void EnemyCounter::EnemiesStartAttack() {
     if (_targetLook.alive()) {
         FightCamera* camera = FightCamera::From(_mainCamera);
         if (camera == nullptr) {
-            platform::LogError("Fight group {} has a look target but no camera rig to turn", GetGameObject().Name());
+            platform::LogError("Fight group {} has a look target but no camera rig to turn",
+                               GetGameObject().Name());
         } else {
             camera->SetTargetLook(_targetLook);
             if (!camera->InTutorialMode()) {

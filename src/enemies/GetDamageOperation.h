@@ -15,7 +15,8 @@ namespace Implementations::EnemyControllers::Operations {
 class GetDamageOperation final : public IOperation {
 public:
     static void Describe(platform::TypeSchema<GetDamageOperation>& schema) {
-        schema.Field("_body", &GetDamageOperation::_body).Field("_damage", &GetDamageOperation::_damage);
+        schema.Field("_body", &GetDamageOperation::_body)
+            .Field("_damage", &GetDamageOperation::_damage);
     }
 
     void Execute(const Data::IEnemyData& data, EnemyBrain& brain) override;

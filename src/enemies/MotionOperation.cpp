@@ -60,7 +60,8 @@ void MotionOperation::Execute(const Data::IEnemyData& /*data*/, EnemyBrain& brai
 
 platform::Task MotionOperation::Walk(EnemyBody& /*owner*/, platform::Handle<EnemyBody> body,
                                      platform::Handle<platform::Transform> runPoint,
-                                     platform::Handle<platform::Animator> animator, const MotionSpeedAttribute& speed,
+                                     platform::Handle<platform::Animator> animator,
+                                     const MotionSpeedAttribute& speed,
                                      platform::Handle<platform::Component> player) {
     // `speed` lives in the body's brain, and this flow dies with the body.
     bool moving = false;
@@ -80,8 +81,9 @@ platform::Task MotionOperation::Walk(EnemyBody& /*owner*/, platform::Handle<Enem
                 walkAnimator->SetBool("IsMoving", true);
             }
         }
-        transform.SetPosition(platform::MoveTowards(transform.Position(), point->Position(),
-                                                    speed.speedMotion() * platform::Time::DeltaTime()));
+        transform.SetPosition(
+            platform::MoveTowards(transform.Position(), point->Position(),
+                                  speed.speedMotion() * platform::Time::DeltaTime()));
         co_await platform::NextPhysicsStep();
     }
     EnemyBody* walker = body.get();

@@ -43,7 +43,8 @@ public:
 private:
     static platform::Task Walk(EnemyBody& owner, platform::Handle<EnemyBody> body,
                                platform::Handle<platform::Transform> runPoint,
-                               platform::Handle<platform::Animator> animator, const MotionSpeedAttribute& speed,
+                               platform::Handle<platform::Animator> animator,
+                               const MotionSpeedAttribute& speed,
                                platform::Handle<platform::Component> player);
 };
 

@@ -15,7 +15,9 @@ namespace {
 
 using namespace enemy_testing;
 
-EnemyBrain& BrainOf(const SoldierParts& parts) { return *static_cast<EnemyBrain*>(parts.soldier->Brain()); }
+EnemyBrain& BrainOf(const SoldierParts& parts) {
+    return *static_cast<EnemyBrain*>(parts.soldier->Brain());
+}
 
 float FacingError(const SoldierParts& parts, const platform::Vector3& target) {
     const platform::Transform& body = parts.soldier->GetTransform();
@@ -87,7 +89,9 @@ TEST(EnemyBrain, ADuplicateAttributeKeepsTheFirstLogsAndStillFinishesSetUp) {
         body.enemyCounter = group;
         stage.InjectAndSpawn(root);
         EXPECT_EQ(group.bodies.size(), 1u);
-        EXPECT_FLOAT_EQ(static_cast<EnemyBrain*>(body.Brain())->GetAttribute<HealthAttribute>().health(), 80.0f);
+        EXPECT_FLOAT_EQ(
+            static_cast<EnemyBrain*>(body.Brain())->GetAttribute<HealthAttribute>().health(),
+            80.0f);
     }
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("HealthAttribute"), std::string::npos);
@@ -123,8 +127,10 @@ TEST(MotionOperation, TheWalkMovesBySpeedPerStepNeverPastThePointThenFacesThePla
     EXPECT_TRUE(parts.animator->GetBool("IsMoving"));
     EXPECT_FALSE(parts.animator->GetBool("IsShooting"));
 
-    ASSERT_TRUE(stage.world.RunUntil([&] { return parts.animator->GetBool("IsShooting"); }, 100, 0.02f));
-    const float left = platform::Distance(parts.soldier->GetTransform().Position(), parts.runPoint->Position());
+    ASSERT_TRUE(
+        stage.world.RunUntil([&] { return parts.animator->GetBool("IsShooting"); }, 100, 0.02f));
+    const float left =
+        platform::Distance(parts.soldier->GetTransform().Position(), parts.runPoint->Position());
     EXPECT_LE(left, 0.5f);
     EXPECT_GT(left, 0.5f - 0.04f - 1e-4f);
     EXPECT_LE(FacingError(parts, stage.player->GetTransform().Position()), 3.0f);
@@ -169,7 +175,9 @@ TEST(MotionOperation, ArrivalCases) {
         if (c.killMidWalk) {
             EXPECT_EQ(parts.soldier->GetTransform().Position(), before);
         } else if (!c.attacks) {
-            EXPECT_LE(platform::Distance(parts.soldier->GetTransform().Position(), parts.runPoint->Position()), 0.5f);
+            EXPECT_LE(platform::Distance(parts.soldier->GetTransform().Position(),
+                                         parts.runPoint->Position()),
+                      0.5f);
         }
         if (!c.everMoves) {
             EXPECT_FALSE(parts.animator->GetBool("IsMoving"));

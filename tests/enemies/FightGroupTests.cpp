@@ -1,11 +1,11 @@
 #include "EnemyStage.h"
+#include "MainCamera.h"
 
 #include "support/ContentFolder.h"
 #include "support/SignalRecorder.h"
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/TypeRegistration.h"
-#include "platform/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,8 @@ struct FightSpot {
                 R"(, {{"id": "m{0}", "name": "Member {0}", "components": [{{"type": "FakeCar", "enemyCounter": {{"ref": "group"}}}}]}})",
                 i);
         }
-        platform::Build build = library->BuildSceneText("fight.json", "{\"objects\": [" + objects + "]}",
-                                                        stage.world.scene);
+        platform::Build build = library->BuildSceneText(
+            "fight.json", "{\"objects\": [" + objects + "]}", stage.world.scene);
         for (platform::Component* component : build.components) {
             stage.project.InjectDynamic(*component);
         }
@@ -78,7 +78,8 @@ struct FightSpot {
         group = stage.world.scene.Find("group")->GetComponent<EnemyCounter>();
         camera = stage.world.scene.Find("rig")->GetComponent<FakeCamera>();
         for (int i = 0; i < members; ++i) {
-            this->members.push_back(stage.world.scene.Find(fmt::format("Member {}", i))->GetComponent<FakeCar>());
+            this->members.push_back(
+                stage.world.scene.Find(fmt::format("Member {}", i))->GetComponent<FakeCar>());
         }
         Journal().clear();
     }
@@ -120,7 +121,8 @@ TEST(EnemyCounter, AnEmptyGroupNeverReportsAndANonMemberChangesNothing) {
 
     FightSpot spot(1);
     spot.group->RemoveFromList(*spot.members[0]);
-    ASSERT_EQ(Journal(), (std::vector<std::string>{"one dead", "all dead", "Car stop", "Barrel off"}));
+    ASSERT_EQ(Journal(),
+              (std::vector<std::string>{"one dead", "all dead", "Car stop", "Barrel off"}));
     // A second death report, or one from an enemy that never joined, is not a death.
     spot.group->RemoveFromList(*spot.members[0]);
     spot.group->RemoveFromList(*spot.stage.world.scene.Find("Car")->GetComponent<FakeCar>());
@@ -131,8 +133,9 @@ TEST(EnemyCounter, AnEmptyGroupNeverReportsAndANonMemberChangesNothing) {
 TEST(EnemyCounter, StartingTurnsTheCameraThenWakesMembersCarsAndBarrelsInOrder) {
     FightSpot spot(2);
     spot.group->EnemiesStartAttack();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"camera look", "camera mode fight", "Member 0 start",
-                                                   "Member 1 start", "Car start", "Barrel on"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"camera look", "camera mode fight", "Member 0 start",
+                                        "Member 1 start", "Car start", "Barrel on"}));
     EXPECT_EQ(spot.camera->targetLook.get(), &spot.stage.world.scene.Find("look")->GetTransform());
 
     // In the tutorial only the look target changes; without one the camera is left alone.
@@ -172,15 +175,15 @@ TEST(EnemyCounter, SoldiersDyingAsTheGroupStopsThemLeaveItSafely) {
 // looks along +z from the origin at 1280 x 720.
 struct ViewStage {
     ViewStage() {
-        platform::GameObject& eye = stage.world.scene.CreateObject("Main Camera");
-        eye.SetTag(platform::Camera::MainCameraTag);
-        eye.AddComponent<platform::Camera>();
-        stage.world.scene.Spawn(eye);
+        SpawnMainCamera(stage.world.scene);
         parts = stage.MakeSoldier();
         parts.hitbox->GetGameObject().SetParent(nullptr, true);
         recorder.Listen<CanShootSignal>();
     }
-    void Place(const platform::Vector3& position) { parts.hitbox->GetTransform().SetPosition(position); }
+    // The box is centred on the hit box's object.
+    void Place(const platform::Vector3& position) {
+        parts.hitbox->GetTransform().SetPosition(position);
+    }
     std::vector<bool> Sent() const {
         std::vector<bool> sent;
         for (const CanShootSignal& signal : recorder.All<CanShootSignal>()) {
@@ -197,16 +200,16 @@ struct ViewStage {
 TEST(ShootingController, InViewEveryFrameSendsTrueAndLeavingSendsOneFalse) {
     ViewStage view;
     view.Place({0.0f, 0.0f, 10.0f});
-    view.stage.world.Frames(2);
+    view.stage.world.Steps(2);
     EXPECT_TRUE(view.Sent().empty());  // switched off until the soldier starts
 
     view.parts.shooting->Activator(true);
-    view.stage.world.Frames(5);
+    view.stage.world.Steps(5);
     EXPECT_EQ(view.Sent(), std::vector<bool>(5, true));
 
     view.recorder.Clear();
     view.Place({0.0f, 0.0f, -10.0f});
-    view.stage.world.Frames(4);
+    view.stage.world.Steps(4);
     EXPECT_EQ(view.Sent(), std::vector<bool>{false});
 }
 
@@ -221,7 +224,7 @@ TEST(ShootingController, ABoxCrossingTheEdgeOfTheViewCountsAsSeen) {
         ViewStage view;
         view.Place({c.x, 0.0f, 10.0f});
         view.parts.shooting->Activator(true);
-        view.stage.world.Frames(1);
+        view.stage.world.Steps(1);
         EXPECT_EQ(view.Sent(), c.seen ? std::vector<bool>{true} : std::vector<bool>{});
     }
 }
@@ -230,17 +233,17 @@ TEST(ShootingController, AVanishingColliderOrAStoppedTargetSendsItsOneFalse) {
     ViewStage view;
     view.Place({0.0f, 0.0f, 10.0f});
     view.parts.shooting->Activator(true);
-    view.stage.world.Frames(1);
+    view.stage.world.Steps(1);
     view.parts.hitbox->SetEnabled(false);
-    view.stage.world.Frames(3);
+    view.stage.world.Steps(3);
     EXPECT_EQ(view.Sent(), (std::vector<bool>{true, false}));
 
     view.parts.hitbox->SetEnabled(true);
-    view.stage.world.Frames(1);
+    view.stage.world.Steps(1);
     view.recorder.Clear();
     view.parts.soldier->StopAttack();
     view.parts.shooting->Activator(true);
-    view.stage.world.Frames(3);
+    view.stage.world.Steps(3);
     EXPECT_EQ(view.Sent(), std::vector<bool>{false});
 }
 
