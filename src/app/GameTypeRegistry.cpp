@@ -3,6 +3,7 @@
 #include "assets/AssetsTypes.h"
 #include "audio/AudioTypes.h"
 #include "camera/CameraTypes.h"
+#include "enemies/EnemyTypes.h"
 #include "flow/GameTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
     Implementations::CameraControllers::RegisterCameraTypes();
     Implementations::Game::RegisterGameTypes();
     Implementations::Characters::RegisterPlayerTypes();
+    Implementations::EnemyControllers::RegisterEnemyTypes();
     Implementations::Progression::RegisterProgressionTypes();
     Implementations::UI::RegisterUiScreenTypes();
     Implementations::Weapon::RegisterWeaponTypes();
