@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "audio/SoundClipLoader.h"
+#include "weapons/PhysicsPorts.h"
 
 #include "platform/audio/OpenAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -47,6 +48,7 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
     _project.BindInstance<platform::AssetDelivery>(_delivery);
     _project.BindInstance<platform::World>(_world);
     _project.BindInstance<platform::EventSystem>(_events);
+    _project.BindSingle<Implementations::Weapon::PhysicsCastQueries, Implementations::Weapon::ICastQueries>();
     if (!options.headless) {
         try {
             _window = std::make_unique<platform::WindowFrontend>(_world, _events);

@@ -1,6 +1,9 @@
 #include "weapons/MachineGunHealper.h"
 
-#include "weapons/EnemyPorts.h"
+#include "enemies/Armor.h"
+#include "enemies/EnemyBody.h"
+#include "enemies/EnemyBone.h"
+#include "enemies/EnemyData.h"
 #include "weapons/ExplosiveObject.h"
 
 #include "platform/core/GameObject.h"
@@ -24,7 +27,7 @@ void MachineGunHealper::Hit(const CastHit& hit, int damage) {
         return;
     }
     if (object->CompareTag("Enemy")) {
-        if (auto* bone = object->GetComponent<IEnemyBoneTarget>()) {
+        if (auto* bone = object->GetComponent<EnemyControllers::EnemyBone>()) {
             bone->GetDamage(damage, object->GetTransform().Position() - GetTransform().Position(), BonePush);
             SpawnBlood(hit.point).Forget();
             return;
@@ -35,13 +38,13 @@ void MachineGunHealper::Hit(const CastHit& hit, int damage) {
             return;
         }
     } else if (object->CompareTag("EnemyCar") || object->CompareTag("Helicopter")) {
-        if (auto* vehicle = object->GetComponent<IEnemyVehicleTarget>()) {
-            vehicle->GetDamage(damage);
+        if (auto* vehicle = object->GetComponent<EnemyControllers::EnemyBody>()) {
+            vehicle->GetDamage(damage, EnemyControllers::Data::GetDamageData{});
             SpawnSparks(hit.point).Forget();
             return;
         }
     } else if (object->CompareTag("Armor")) {
-        if (auto* armor = object->GetComponent<IArmorTarget>()) {
+        if (auto* armor = object->GetComponent<EnemyControllers::Armor>()) {
             armor->GetDamage(damage);
             SpawnSparks(hit.point).Forget();
             return;

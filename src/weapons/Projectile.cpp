@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector.h"
+#include "platform/physics/Collider.h"
 #include "platform/tasks/Waits.h"
 
 namespace Implementations::Weapon {
@@ -62,9 +63,9 @@ platform::Task Projectile::SwitchOffAfter(int milliseconds, std::uint32_t flight
 }
 
 platform::Task Projectile::DisableAfter(int milliseconds, std::uint32_t flight,
-                                        platform::Handle<ISphereTrigger> trigger) {
+                                        platform::Handle<platform::SphereCollider> trigger) {
     co_await platform::Delay(milliseconds);
-    if (ISphereTrigger* sphere = trigger.get(); sphere != nullptr && IsFlight(flight)) {
+    if (platform::SphereCollider* sphere = trigger.get(); sphere != nullptr && IsFlight(flight)) {
         sphere->SetEnabled(false);
     }
 }
@@ -80,6 +81,13 @@ void Projectile::LateUpdate() {
     const float height = GetTransform().Position().y;
     if ((height < MinHeight || height > MaxHeight) && _typeProjectile != nullptr) {
         _typeProjectile->Activate();
+    }
+}
+
+void Projectile::OnTriggerEnter(platform::Collider& other) {
+    // Only what the projectile's own trigger touched counts.
+    if (!other.IsTrigger()) {
+        OnContact(other.GetGameObject());
     }
 }
 

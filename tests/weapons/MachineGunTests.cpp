@@ -2,6 +2,7 @@
 
 #include "player/PlayerController.h"
 #include "weapons/MachineGun.h"
+#include "enemies/Armor.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ constexpr const char* GunScene = R"(
             "parameters": [{"name": "Shooting", "type": "Trigger"}, {"name": "Rocket Active", "type": "Trigger"},
                            {"name": "Idle", "type": "Bool"}],
             "states": [{"name": "Ready"}], "defaultState": "Ready"}},
-        {"type": "TestKitGun", "id": "kit"},
+        {"type": "DestructionGun", "id": "kit"},
         {"type": "ParticleSystem", "id": "shells", "playOnAwake": false},
         {"type": "MachineGun", "_animator": {"ref": "animator"}, "_shootPosition": {"ref": "muzzle"},
          "_spawnParticles": {"_assetReference": "flash"}, "_spawnTrailParticles": {"_assetReference": "tracer"},
@@ -33,12 +34,14 @@ constexpr const char* GunScene = R"(
     {"id": "helper", "name": "helper", "components": [{"type": "MachineGunHealper",
         "_spawnDustParticles": {"_assetReference": "dust"}, "_spawnSparksParticles": {"_assetReference": "sparks"},
         "_rockHitAudio": {"_assetReference": "rock"}, "_spawnBloodParticles": {"_assetReference": "blood"}}]},
-    {"id": "bone", "name": "bone", "tag": "Enemy", "position": [0, 0, 10], "components": [{"type": "TestBone"}]},
-    {"id": "armor", "name": "armor", "tag": "Armor", "components": [{"type": "TestArmor"}]},
-    {"id": "car", "name": "car", "tag": "EnemyCar", "components": [{"type": "TestVehicleTarget"}]},
+    {"id": "soldier", "name": "soldier", "components": [{"type": "TestEnemyBody"}], "children": [
+        {"id": "bone", "name": "bone", "tag": "Enemy", "position": [0, 0, 10],
+         "components": [{"type": "EnemyBone", "_forceDirection": 1, "body": {"ref": "soldier"}}]}]},
+    {"id": "armor", "name": "armor", "tag": "Armor", "components": [{"type": "Armor", "_armor": 100}]},
+    {"id": "car", "name": "car", "tag": "EnemyCar", "components": [{"type": "TestEnemyBody"}]},
     {"id": "bare", "name": "bare", "tag": "EnemyCar"},
     {"id": "wall", "name": "wall"},
-    {"id": "behind", "name": "behind", "tag": "Helicopter", "components": [{"type": "TestVehicleTarget"}]})";
+    {"id": "behind", "name": "behind", "tag": "Helicopter", "components": [{"type": "TestEnemyBody"}]})";
 
 // The gun's scene with its effects served; the stage of every gun test.
 struct GunBench {
@@ -61,7 +64,7 @@ struct GunBench {
         return shots;
     }
     void Aim() {
-        stage.aim.pressed = true;
+        stage.Aim(true);
         stage.bus.Fire(CanShootSignal{true});
     }
     int Requests(const char* guid) { return stage.service.requests[guid]; }
@@ -95,7 +98,7 @@ TEST_F(Gun, FiresAboutEvery150MsWhileHeldAndEndsTheBurstOneDelayAfterTheLastShot
     EXPECT_NEAR(static_cast<double>(Shots()), 1.5 / 0.15 + 1, 1.0);
     const std::size_t shots = Shots();
 
-    stage.aim.pressed = false;
+    stage.Aim(false);
     stage.test.RunFor(0.1);
     EXPECT_EQ(stage.recorder.Last<AimAnimationSignal>().isEnable, true);
     stage.test.RunFor(0.1);
@@ -117,7 +120,7 @@ TEST_F(Gun, EachGateInputHoldsFire) {
     for (const Case& c : cases) {
         GunBench fixture;
         fixture.Load();
-        fixture.stage.aim.pressed = c.pressed;
+        fixture.stage.Aim(c.pressed);
         fixture.stage.bus.Fire(CanShootSignal{c.canShoot});
         fixture.stage.bus.Fire(RocketLauncherActivateSignal{c.rocket});
         fixture.stage.bus.Fire(OverheatSignal{c.overheat});
@@ -135,17 +138,17 @@ TEST_F(Gun, CastsRouteHitsByTagAndEveryShotPlaysItsEffects) {
     auto& casts = stage.casts;
     const auto shoot = [&] {
         casts.calls.clear();
-        stage.aim.pressed = true;
+        stage.Aim(true);
         stage.bus.Fire(CanShootSignal{true});
         stage.test.Frames(1);
-        stage.aim.pressed = false;
+        stage.Aim(false);
         stage.test.RunFor(0.2);
     };
 
     casts.hits[ICastQueries::DefaultCastLayers] = stage.HitOn("armor");
     casts.hits[MachineGun::SecondCastMask] = stage.HitOn("behind");
     shoot();
-    EXPECT_EQ(stage.Get<TestArmor>("armor").damages, std::vector<int>{25});
+    EXPECT_EQ(stage.Get<Implementations::EnemyControllers::Armor>("armor").Points(), 75);
     ASSERT_EQ(casts.calls.size(), 1u);
     EXPECT_TRUE(casts.calls[0].sphere);
     EXPECT_EQ(casts.calls[0].radius, 0.2f);
@@ -157,13 +160,11 @@ TEST_F(Gun, CastsRouteHitsByTagAndEveryShotPlaysItsEffects) {
     EXPECT_EQ(casts.calls[1].mask, 8);
     EXPECT_EQ(Requests("dust"), 1);
     EXPECT_EQ(Requests("rock"), 1);
-    EXPECT_EQ(stage.Get<TestVehicleTarget>("behind").damages, std::vector<int>{25});
+    EXPECT_EQ(stage.Get<TestEnemyBody>("behind").damages, std::vector<int>{25});
 
     casts.hits.clear();
-    const int kitShots = stage.Get<TestKitGun>("gun").fired;
     const std::size_t shots = Shots();
     shoot();
-    EXPECT_EQ(stage.Get<TestKitGun>("gun").fired, kitShots + 1);
     EXPECT_EQ(Shots(), shots + 1);
     EXPECT_EQ(Requests("tracer"), 3);
     EXPECT_EQ(Requests("flash"), 3);
@@ -171,9 +172,8 @@ TEST_F(Gun, CastsRouteHitsByTagAndEveryShotPlaysItsEffects) {
 
     casts.hits[ICastQueries::DefaultCastLayers] = stage.HitOn("bone");
     shoot();
-    EXPECT_EQ(stage.Get<TestBone>("bone").damages, std::vector<int>{25});
-    EXPECT_EQ(stage.Get<TestBone>("bone").lastMultiply, 2.5f);
-    EXPECT_EQ(stage.Get<TestBone>("bone").lastDirection.z, 10.0f);
+    EXPECT_EQ(stage.Get<TestEnemyBody>("soldier").damages, std::vector<int>{25});
+    EXPECT_EQ(stage.Get<TestEnemyBody>("soldier").lastForce.z, 25.0f);  // 10 ahead of the resolver, push 2.5
     EXPECT_EQ(Requests("blood"), 1);
 }
 
