@@ -4,8 +4,10 @@
 #include "audio/AudioTypes.h"
 #include "enemies/EnemyTypes.h"
 #include "flow/GameTypes.h"
+#include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "ui/UiScreenTypes.h"
+#include "weapons/WeaponTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -21,8 +23,10 @@ void RegisterAllTypes() {
     Implementations::Audio::RegisterAudioTypes();
     Implementations::Game::RegisterGameTypes();
     Implementations::EnemyControllers::RegisterEnemyTypes();
+    Implementations::Characters::RegisterPlayerTypes();
     Implementations::Progression::RegisterProgressionTypes();
     Implementations::UI::RegisterUiScreenTypes();
+    Implementations::Weapon::RegisterWeaponTypes();
 }
 
 }  // namespace app
