@@ -4,7 +4,6 @@
 #include "enemies/EnemyBrainError.h"
 #include "enemies/EnemyCounter.h"
 #include "enemies/HealthAttribute.h"
-#include "enemies/PlayerTarget.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -43,8 +42,8 @@ void CommonSoldier::LateUpdate() {
     if (!_tracking) {
         return;
     }
-    if (PlayerTarget* player = Player()) {
-        GetTransform().LookAt(player->TargetComponent().GetTransform());
+    if (Characters::PlayerController* player = Player()) {
+        GetTransform().LookAt(player->GetTransform());
     }
 }
 
@@ -125,8 +124,8 @@ void CommonSoldier::Shooting() {
     if (dead) {
         return;
     }
-    PlayerTarget* player = Player();
-    if (player == nullptr || player->IsDead()) {
+    Characters::PlayerController* player = Player();
+    if (player == nullptr || player->isDead()) {
         return;
     }
     player->GetDamage(_damageDealt);
@@ -158,8 +157,8 @@ platform::Task CommonSoldier::Dead(bool head) {
     }
     dead = true;
     int killCount = 0;
-    if (PlayerTarget* player = Player()) {
-        killCount = ++player->KillCount();
+    if (Characters::PlayerController* player = Player()) {
+        killCount = ++player->killCount;
     }
     SignalsFire(head).Forget();
     StopAttack();
@@ -169,8 +168,9 @@ platform::Task CommonSoldier::Dead(bool head) {
     }
     co_await platform::Delay(StreakResetMs);
     // Every kill in between restarts the wait: the streak ends 2 s after the last one.
-    if (PlayerTarget* player = Player(); player != nullptr && player->KillCount() == killCount) {
-        player->KillCount() = 0;
+    if (Characters::PlayerController* player = Player();
+        player != nullptr && player->killCount == killCount) {
+        player->killCount = 0;
     }
 }
 
@@ -183,17 +183,17 @@ platform::Task CommonSoldier::SignalsFire(bool head) {
     for (int frame = 0; frame < PraiseDelayFrames; ++frame) {
         co_await platform::NextFrame();
     }
-    PlayerTarget* player = Player();
+    Characters::PlayerController* player = Player();
     if (player == nullptr) {
         co_return;
     }
-    if (!player->FirstBlood()) {
-        player->FirstBlood() = true;
+    if (!player->firstBlood) {
+        player->firstBlood = true;
         _signalBus->Fire(Game::PraiseIconsSignal{Praise::firstBlood});
         co_return;
     }
     // Read now, not at the kill: kills within these frames share one count.
-    const int killCount = player->KillCount();
+    const int killCount = player->killCount;
     if (killCount >= 4) {
         _signalBus->Fire(Game::PraiseIconsSignal{Praise::rampage});
     } else if (killCount == 2) {

@@ -3,7 +3,6 @@
 #include "enemies/DamageDealtAttribute.h"
 #include "enemies/EnemyCounter.h"
 #include "enemies/HealthAttribute.h"
-#include "enemies/PlayerTarget.h"
 #include "game/Signals.h"
 
 #include "platform/core/GameObject.h"
@@ -23,11 +22,12 @@ void EnemyBody::Describe(platform::TypeSchema<EnemyBody>& schema) {
 }
 
 void EnemyBody::Construct(platform::Container& diContainer, platform::SignalBus& signalBus,
-                          PlayerTarget& playerController, Assets::AssetsManager& assets) {
+                          Characters::PlayerController& playerController,
+                          Assets::AssetsManager& assets) {
     if (_brain != nullptr) {
         diContainer.InjectDynamic(*_brain);
     }
-    _playerController = platform::Handle<platform::Component>(playerController.TargetComponent());
+    _playerController = playerController;
     _signalBus = &signalBus;
     assetsManager = &assets;
 }
@@ -56,10 +56,6 @@ void EnemyBody::EndLevel() {
     if (_signalBus != nullptr) {
         _signalBus->Fire(Game::GameplayResultSignal{true});
     }
-}
-
-PlayerTarget* EnemyBody::Player() const {
-    return PlayerTarget::From(_playerController);
 }
 
 }  // namespace Implementations::EnemyControllers

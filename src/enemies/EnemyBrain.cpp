@@ -1,7 +1,6 @@
 #include "enemies/EnemyBrain.h"
 
 #include "enemies/EnemyBrainError.h"
-#include "enemies/PlayerTarget.h"
 
 #include "platform/content/SchemaRegistry.h"
 #include "platform/content/TypeInfo.h"
@@ -25,8 +24,8 @@ std::string Label(std::type_index type) {
 
 }  // namespace
 
-void EnemyBrain::Construct(PlayerTarget& player, platform::Container& diContainer) {
-    playerController = platform::Handle<platform::Component>(player.TargetComponent());
+void EnemyBrain::Construct(Characters::PlayerController& player, platform::Container& diContainer) {
+    playerController = player;
     _diContainer = &diContainer;
     for (IAttribute* attribute : _attributesContainer.GetAllAttributes()) {
         _diContainer->InjectDynamic(*attribute);
@@ -74,10 +73,6 @@ IAttribute& EnemyBrain::GetAttribute(std::type_index type) {
         }
     }
     throw EnemyBrainError("the enemy has no attribute " + Label(type));
-}
-
-PlayerTarget* EnemyBrain::Player() const {
-    return PlayerTarget::From(playerController);
 }
 
 void EnemyBrain::SetOperation(platform::TypeKey kind, std::unique_ptr<IOperation> operation) {

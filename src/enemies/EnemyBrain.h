@@ -8,6 +8,7 @@
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "player/PlayerController.h"
 
 #include <map>
 #include <memory>
@@ -21,8 +22,6 @@ class Container;
 
 namespace Implementations::EnemyControllers {
 
-class PlayerTarget;
-
 // The brain every enemy is authored with: its attributes and its step table,
 // which maps each step kind to the operation that carries it out.
 class EnemyBrain : public IBrain {
@@ -34,7 +33,8 @@ public:
 
     // Injected by the body: keeps the player and the container, then injects
     // every attribute in list order.
-    void Construct(PlayerTarget& playerController, platform::Container& diContainer);
+    void Construct(Characters::PlayerController& playerController,
+                   platform::Container& diContainer);
 
     // Acts once: builds the attribute cache by class from the container. A
     // second attribute of a class already cached is left out with an error
@@ -50,8 +50,6 @@ public:
         return static_cast<A&>(GetAttribute(typeid(A)));
     }
 
-    // The player as the operations see it; null once it is gone.
-    PlayerTarget* Player() const;
     bool IsInitialized() const { return _isInitialized; }
 
     AttributesContainer& Attributes() { return _attributesContainer; }
@@ -59,7 +57,7 @@ public:
     void SetOperation(platform::TypeKey kind, std::unique_ptr<IOperation> operation);
     bool HasOperation(std::type_index kind) const;
 
-    platform::Handle<platform::Component> playerController;
+    platform::Handle<Characters::PlayerController> playerController;
 
 private:
     AttributesContainer _attributesContainer;

@@ -2,7 +2,6 @@
 
 #include "enemies/EnemyBody.h"
 #include "enemies/FightCamera.h"
-#include "enemies/ShootableTarget.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -81,7 +80,7 @@ void EnemyCounter::EnemiesStartAttack() {
         }
     }
     for (const auto& barrel : std::vector(_explosiveObj)) {
-        if (ShootableTarget* target = ShootableTarget::From(barrel)) {
+        if (Weapon::ExplosiveObject* target = barrel.get()) {
             target->CanShoot(true);
         }
     }
@@ -99,7 +98,7 @@ void EnemyCounter::EnemiesStopAttack() {
         }
     }
     for (const auto& barrel : std::vector(_explosiveObj)) {
-        if (ShootableTarget* target = ShootableTarget::From(barrel)) {
+        if (Weapon::ExplosiveObject* target = barrel.get()) {
             target->CanShoot(false);
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
+#include "weapons/ExplosiveObject.h"
 
 #include <string_view>
 #include <vector>
@@ -48,7 +49,7 @@ public:
 
 private:
     std::vector<platform::Handle<EnemyBody>> _cars;
-    std::vector<platform::Handle<platform::Component>> _explosiveObj;
+    std::vector<platform::Handle<Weapon::ExplosiveObject>> _explosiveObj;
     platform::AuthoredEvent _allDead;
     platform::AuthoredEvent _oneDead;
     platform::AuthoredEvent _twoDead;

@@ -62,7 +62,7 @@ platform::Task MotionOperation::Walk(EnemyBody& /*owner*/, platform::Handle<Enem
                                      platform::Handle<platform::Transform> runPoint,
                                      platform::Handle<platform::Animator> animator,
                                      const MotionSpeedAttribute& speed,
-                                     platform::Handle<platform::Component> player) {
+                                     platform::Handle<Characters::PlayerController> player) {
     // `speed` lives in the body's brain, and this flow dies with the body.
     bool moving = false;
     while (true) {
@@ -90,7 +90,7 @@ platform::Task MotionOperation::Walk(EnemyBody& /*owner*/, platform::Handle<Enem
     if (!walker->tracking) {
         co_return;
     }
-    if (platform::Component* target = player.get()) {
+    if (Characters::PlayerController* target = player.get()) {
         TurnToward(walker->GetTransform(), target->GetTransform().Position());
     }
     walker->Attack();

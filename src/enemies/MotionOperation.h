@@ -45,7 +45,7 @@ private:
                                platform::Handle<platform::Transform> runPoint,
                                platform::Handle<platform::Animator> animator,
                                const MotionSpeedAttribute& speed,
-                               platform::Handle<platform::Component> player);
+                               platform::Handle<Characters::PlayerController> player);
 };
 
 }  // namespace Implementations::EnemyControllers::Operations

@@ -105,10 +105,15 @@ TEST(EnemyBrain, HealthHasNoFloorAndHitsBeforeTheFirstAttackDealNothing) {
     }
     EXPECT_FLOAT_EQ(parts.Health().health(), -20.0f);
 
+    testing_support::SignalRecorder recorder(stage.bus);
+    recorder.Listen<HealthCounterSignal>().Listen<BloodScreenSignal>();
     parts.soldier->Shooting();
     BrainOf(parts).Decide(Data::AttackData{});
     parts.soldier->Shooting();
-    EXPECT_EQ(stage.player->hits, (std::vector<float>{0.0f, 10.0f}));
+    ASSERT_EQ(recorder.Count<HealthCounterSignal>(), 2u);
+    EXPECT_FLOAT_EQ(recorder.All<HealthCounterSignal>()[0].healthCount, 300.0f);
+    EXPECT_FLOAT_EQ(recorder.All<HealthCounterSignal>()[1].healthCount, 290.0f);
+    EXPECT_EQ(recorder.Count<BloodScreenSignal>(), 2u);
 }
 
 TEST(MotionOperation, TheWalkMovesBySpeedPerStepNeverPastThePointThenFacesThePlayerAndAttacks) {
