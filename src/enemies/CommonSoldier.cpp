@@ -1,9 +1,11 @@
 #include "enemies/CommonSoldier.h"
 
 #include "enemies/EnemyBone.h"
+#include "enemies/EnemyBrain.h"
 #include "enemies/EnemyBrainError.h"
 #include "enemies/EnemyCounter.h"
 #include "enemies/HealthAttribute.h"
+#include "enemies/MotionSpeedAttribute.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -202,6 +204,23 @@ platform::Task CommonSoldier::SignalsFire(bool head) {
         _signalBus->Fire(Game::PraiseIconsSignal{Praise::tripleKill});
     } else if (head) {
         _signalBus->Fire(Game::PraiseIconsSignal{Praise::headShot});
+    }
+}
+
+void CommonSoldier::CheckContent(platform::ContentChecks& checks) const {
+    EnemyBody::CheckContent(checks);
+    if (const auto* brain = dynamic_cast<const EnemyBrain*>(_brain.get())) {
+        brain->RequireSteps(
+            checks, "_brain",
+            {typeid(Data::AttackData), typeid(Data::DeadData), typeid(Data::GetDamageData),
+             typeid(Data::IdleData), typeid(Data::MotionData)});
+        brain->RequireAttributes(checks, "_brain", {typeid(MotionSpeedAttribute)});
+    }
+    if (!_shootingController.alive()) {
+        checks.Problem("_shootingController", "is required");
+    }
+    if (!_weapon.alive()) {
+        checks.Problem("_weapon", "is required");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "enemies/EnemyBody.h"
 
 #include "enemies/DamageDealtAttribute.h"
+#include "enemies/EnemyBrain.h"
 #include "enemies/EnemyCounter.h"
 #include "enemies/HealthAttribute.h"
 #include "game/Signals.h"
@@ -56,6 +57,17 @@ void EnemyBody::EndLevel() {
     if (_signalBus != nullptr) {
         _signalBus->Fire(Game::GameplayResultSignal{true});
     }
+}
+
+void EnemyBody::CheckContent(platform::ContentChecks& checks) const {
+    const auto* brain = dynamic_cast<const EnemyBrain*>(_brain.get());
+    if (brain == nullptr) {
+        checks.Problem("_brain", "is required");
+        return;
+    }
+    checks.Nested("_brain", *brain);
+    brain->RequireAttributes(checks, "_brain",
+                             {typeid(HealthAttribute), typeid(DamageDealtAttribute)});
 }
 
 }  // namespace Implementations::EnemyControllers

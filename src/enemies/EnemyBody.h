@@ -6,6 +6,7 @@
 #include "enemies/IBrain.h"
 #include "player/PlayerController.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
@@ -43,6 +44,8 @@ public:
     // The set-up after injection: the brain's cache, joining the fight group,
     // then the stored health and damage of the enemy's type.
     void Awake() override;
+    // A brain with the health and damage stats the set-up reads.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     // Begin attacking: the walk reached the run point.
     virtual void Attack() {}

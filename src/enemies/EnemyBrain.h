@@ -4,15 +4,18 @@
 #include "enemies/IBrain.h"
 #include "enemies/IOperation.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeKey.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "player/PlayerController.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 
@@ -44,6 +47,14 @@ public:
     void Decide(const Data::IEnemyData* data) override;
     void Decide(const Data::IEnemyData& data) { Decide(&data); }
     IAttribute& GetAttribute(std::type_index type) override;
+    // One attribute per class, and an operation under every authored kind.
+    void CheckContent(platform::ContentChecks& checks) const;
+    // Problems, placed below `where` (the holder's field), unless the step
+    // table has an operation for each of `kinds` / there is each attribute.
+    void RequireSteps(platform::ContentChecks& checks, const std::string& where,
+                      std::initializer_list<std::type_index> kinds) const;
+    void RequireAttributes(platform::ContentChecks& checks, const std::string& where,
+                           std::initializer_list<std::type_index> classes) const;
 
     template <class A>
     A& GetAttribute() {

@@ -104,4 +104,10 @@ void EnemyCounter::EnemiesStopAttack() {
     }
 }
 
+void EnemyCounter::CheckContent(platform::ContentChecks& checks) const {
+    if (_targetLook.alive() && FightCamera::From(_mainCamera) == nullptr) {
+        checks.Problem("_mainCamera", "must be the camera rig when a look target is set");
+    }
+}
+
 }  // namespace Implementations::EnemyControllers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/AuthoredEvent.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
@@ -26,6 +27,9 @@ public:
 
     EnemyCounter() = default;
     ~EnemyCounter() override;
+
+    // A look target needs the camera rig that turns toward it.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     // Appends, duplicates included.
     void AddFromList(EnemyBody& body);

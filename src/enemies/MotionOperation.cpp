@@ -96,4 +96,16 @@ platform::Task MotionOperation::Walk(EnemyBody& /*owner*/, platform::Handle<Enem
     walker->Attack();
 }
 
+void MotionOperation::CheckContent(platform::ContentChecks& checks) const {
+    if (!_runPoint.alive()) {
+        checks.Problem("_runPoint", "is required");
+    }
+    if (!_body.alive()) {
+        checks.Problem("_body", "is required");
+    }
+    if (!_animator.alive()) {
+        checks.Problem("_animator", "is required");
+    }
+}
+
 }  // namespace Implementations::EnemyControllers::Operations
