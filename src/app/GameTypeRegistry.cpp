@@ -10,6 +10,7 @@
 #include "weapons/WeaponTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
+#include "platform/kits/destruction/DestructionTypes.h"
 #include "platform/kits/ragdoll/RagdollTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -22,6 +23,7 @@ void RegisterAllTypes() {
     platform::RegisterAnimationTypes();
     platform::RegisterRenderTypes();
     platform::RegisterPhysicsTypes();
+    platform::RegisterDestructionTypes();
     platform::RegisterRagdollTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
