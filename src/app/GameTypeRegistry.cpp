@@ -14,6 +14,9 @@
 #include "platform/kits/shake/ShakeTypes.h"
 #include "platform/kits/spline/SplineTypes.h"
 #include "platform/kits/vcam/VcamTypes.h"
+#include "platform/kits/destruction/DestructionTypes.h"
+#include "platform/kits/ragdoll/RagdollTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -26,6 +29,9 @@ void RegisterAllTypes() {
     platform::RegisterSplineTypes();
     platform::RegisterVcamTypes();
     platform::RegisterShakeTypes();
+    platform::RegisterPhysicsTypes();
+    platform::RegisterDestructionTypes();
+    platform::RegisterRagdollTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
     Implementations::CameraControllers::RegisterCameraTypes();

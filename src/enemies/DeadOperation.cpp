@@ -29,4 +29,13 @@ void DeadOperation::Execute(const Data::IEnemyData& /*data*/, EnemyBrain& /*brai
     }
 }
 
+void DeadOperation::CheckContent(platform::ContentChecks& checks) const {
+    if (!_body.alive()) {
+        checks.Problem("_body", "is required");
+    }
+    if (!_dead.alive()) {
+        checks.Problem("_dead", "is required");
+    }
+}
+
 }  // namespace Implementations::EnemyControllers::Operations

@@ -4,6 +4,7 @@
 
 #include "audio/AudioPlayer.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Handle.h"
@@ -28,6 +29,8 @@ public:
     }
 
     void Execute(const Data::IEnemyData& data, EnemyBrain& brain) override;
+    // Every reference but the optional ones must be authored.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     platform::Handle<platform::Animator> _body;
     platform::Handle<platform::Ragdoll> _ragdoll;  // may be empty

@@ -22,6 +22,15 @@ void EnemyBone::Construct(platform::SignalBus& signalBus) {
     _signalBus = &signalBus;
 }
 
+platform::Component* EnemyBone::Body() const {
+    return body.get();
+}
+
+bool EnemyBone::BodyIsDead() const {
+    const EnemyBody* soldier = body.get();
+    return soldier == nullptr || soldier->dead;
+}
+
 void EnemyBone::Start() {
     _rigidbody = GetGameObject().GetComponent<platform::Rigidbody>();
 }

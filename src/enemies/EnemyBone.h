@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/math/MathTypes.h"
 #include "platform/tasks/Task.h"
+#include "weapons/EnemyPorts.h"
 
 #include <string_view>
 
@@ -20,7 +21,7 @@ namespace Implementations::EnemyControllers {
 // One hit collider of a soldier's ragdoll. Hits on it go to its soldier
 // (doubled on a head bone); the killing hit pushes the bone. Wreckage of a
 // destroyed prop (tag "DestroyObject") crushes the soldier through it.
-class EnemyBone final : public platform::Component {
+class EnemyBone final : public Weapon::IEnemyBoneTarget {
 public:
     static constexpr std::string_view DestroyObjectTag = "DestroyObject";
     static constexpr int CrushDamage = 1000;
@@ -37,7 +38,11 @@ public:
 
     // The push is direction * multiply * _forceDirection (the direction is
     // not normalised); the damage is doubled on a head bone.
-    void GetDamage(int damage, platform::Vector3 direction, float multiply);
+    void GetDamage(int damage, platform::Vector3 direction, float multiply) override;
+    bool IsHeadBone() const override { return _head; }
+    platform::Component* Body() const override;
+    // A bone whose soldier is gone counts as a dead one's: nothing to hit.
+    bool BodyIsDead() const override;
     // Three frames from now, pushes the bone's rigid body. The wait ends with
     // the bone, or when its rigid body is gone.
     platform::Task AddDirectionForce(platform::Vector3 force);

@@ -2,7 +2,6 @@
 
 #include "enemies/EnemyBody.h"
 #include "enemies/FightCamera.h"
-#include "enemies/ShootableTarget.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -81,7 +80,7 @@ void EnemyCounter::EnemiesStartAttack() {
         }
     }
     for (const auto& barrel : std::vector(_explosiveObj)) {
-        if (ShootableTarget* target = ShootableTarget::From(barrel)) {
+        if (Weapon::ExplosiveObject* target = barrel.get()) {
             target->CanShoot(true);
         }
     }
@@ -99,9 +98,15 @@ void EnemyCounter::EnemiesStopAttack() {
         }
     }
     for (const auto& barrel : std::vector(_explosiveObj)) {
-        if (ShootableTarget* target = ShootableTarget::From(barrel)) {
+        if (Weapon::ExplosiveObject* target = barrel.get()) {
             target->CanShoot(false);
         }
+    }
+}
+
+void EnemyCounter::CheckContent(platform::ContentChecks& checks) const {
+    if (_targetLook.alive() && FightCamera::From(_mainCamera) == nullptr) {
+        checks.Problem("_mainCamera", "must be the camera rig when a look target is set");
     }
 }
 

@@ -18,7 +18,6 @@
 #include "enemies/IdleOperation.h"
 #include "enemies/MotionOperation.h"
 #include "enemies/MotionSpeedAttribute.h"
-#include "enemies/PlayerTarget.h"
 #include "enemies/ShootingController.h"
 
 #include "assets/AssetsManager.h"
@@ -52,11 +51,12 @@ void RegisterEnemyTypes() {
 
     platform::RegisterComponentType<EnemyBody>("EnemyBody");
     platform::RegisterComponentType<CommonSoldier>("CommonSoldier");
-    platform::RegisterComponentType<EnemyBone>("EnemyBone");
-    platform::RegisterComponentType<Armor>("Armor");
+    platform::RegisterComponentType<EnemyBone, Weapon::IEnemyBoneTarget>("EnemyBone");
+    platform::RegisterComponentType<Armor, Weapon::IArmorTarget>("Armor");
     platform::RegisterComponentType<Weapon::EnemyWeapon>("EnemyWeapon");
     platform::RegisterComponentType<EnemyCounter>("EnemyCounter");
-    platform::RegisterComponentType<ShootingController>("ShootingController");
+    platform::RegisterComponentType<ShootingController, Weapon::IShootingTarget>(
+        "ShootingController");
     platform::RegisterComponentType<AnimationEventsHandler>("AnimationEventsHandler");
 }
 

@@ -5,6 +5,7 @@
 
 #include "audio/AudioPlayer.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Handle.h"
 
@@ -20,6 +21,8 @@ public:
     }
 
     void Execute(const Data::IEnemyData& data, EnemyBrain& brain) override;
+    // Every reference but the optional ones must be authored.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     platform::Handle<EnemyBody> _body;
     platform::Handle<Audio::AudioPlayer> _damage;

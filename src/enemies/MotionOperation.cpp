@@ -62,7 +62,7 @@ platform::Task MotionOperation::Walk(EnemyBody& /*owner*/, platform::Handle<Enem
                                      platform::Handle<platform::Transform> runPoint,
                                      platform::Handle<platform::Animator> animator,
                                      const MotionSpeedAttribute& speed,
-                                     platform::Handle<platform::Component> player) {
+                                     platform::Handle<Characters::PlayerController> player) {
     // `speed` lives in the body's brain, and this flow dies with the body.
     bool moving = false;
     while (true) {
@@ -90,10 +90,22 @@ platform::Task MotionOperation::Walk(EnemyBody& /*owner*/, platform::Handle<Enem
     if (!walker->tracking) {
         co_return;
     }
-    if (platform::Component* target = player.get()) {
+    if (Characters::PlayerController* target = player.get()) {
         TurnToward(walker->GetTransform(), target->GetTransform().Position());
     }
     walker->Attack();
+}
+
+void MotionOperation::CheckContent(platform::ContentChecks& checks) const {
+    if (!_runPoint.alive()) {
+        checks.Problem("_runPoint", "is required");
+    }
+    if (!_body.alive()) {
+        checks.Problem("_body", "is required");
+    }
+    if (!_animator.alive()) {
+        checks.Problem("_animator", "is required");
+    }
 }
 
 }  // namespace Implementations::EnemyControllers::Operations

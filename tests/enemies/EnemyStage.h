@@ -20,8 +20,6 @@
 #include "enemies/IdleOperation.h"
 #include "enemies/MotionOperation.h"
 #include "enemies/MotionSpeedAttribute.h"
-#include "enemies/PlayerTarget.h"
-#include "enemies/ShootableTarget.h"
 #include "enemies/ShootingController.h"
 #include "flow/EconomicManagerInstaller.h"
 #include "flow/GameManagerInstaller.h"
@@ -29,6 +27,10 @@
 #include "flow/SaveManagerInstaller.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
+#include "player/PlayerController.h"
+#include "player/PlayerTypes.h"
+#include "weapons/ExplosiveObject.h"
+#include "weapons/WeaponTypes.h"
 #include "progression/ProgressionConfig.h"
 #include "progression/ProgressionManager.h"
 #include "support/PhysicsTestWorld.h"
@@ -62,20 +64,6 @@ using namespace Implementations::Game;
 using Praise = PraiseIconsSignal::namePraise;
 using ShootResult = AimShotSignal::ShootResult;
 
-class FakePlayer final : public platform::Component, public PlayerTarget {
-public:
-    platform::Component& TargetComponent() override { return *this; }
-    bool IsDead() const override { return isDead; }
-    void GetDamage(float damage) override { hits.push_back(damage); }
-    int& KillCount() override { return killCount; }
-    bool& FirstBlood() override { return firstBlood; }
-
-    int killCount = 0;
-    bool firstBlood = false;
-    bool isDead = false;
-    std::vector<float> hits;
-};
-
 // One shared order of what the fakes below were asked, for tests of call order.
 inline std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
@@ -95,13 +83,6 @@ public:
 
     platform::Handle<platform::Transform> targetLook;
     bool tutorial = false;
-};
-
-class FakeBarrel final : public platform::Component, public ShootableTarget {
-public:
-    void CanShoot(bool value) override {
-        Journal().push_back(GetGameObject().Name() + (value ? " on" : " off"));
-    }
 };
 
 // An enemy without a brain that notes being started and stopped; it joins
@@ -181,6 +162,8 @@ class EnemyStage {
 public:
     EnemyStage() {
         RegisterEnemyTypes();
+        Implementations::Characters::RegisterPlayerTypes();
+        Implementations::Weapon::RegisterWeaponTypes();
         platform::RegisterPhysicsTypes();
         platform::RegisterRagdollTypes();
         DeclareSignals(bus, GameManagerInstaller::DeclaredSignals{});
@@ -195,8 +178,13 @@ public:
         project.BindSingle<Implementations::Audio::AudioManager>();
         project.BindSingle<SaveManager>();
         project.BindSingle<Implementations::Progression::ProgressionManager>();
-        player = &world.Spawn("Player").AddComponent<FakePlayer>();
-        project.BindInstance<FakePlayer, PlayerTarget>(*player);
+        // The vehicle seeds its health (300) as it starts, one frame on.
+        platform::GameObject& vehicle = world.scene.CreateObject("Player");
+        vehicle.SetTag("Player");
+        player = &vehicle.AddComponent<Implementations::Characters::PlayerController>();
+        InjectAndSpawn(vehicle);
+        project.BindInstance(*player);
+        world.Frames(1);
     }
 
     Implementations::Progression::ProgressionManager& Progression() {
@@ -353,7 +341,7 @@ public:
     Implementations::Audio::AudioConfig audioConfig;
     platform::Container project;
     testing_support::PhysicsTestWorld world;
-    FakePlayer* player = nullptr;
+    Implementations::Characters::PlayerController* player = nullptr;
 };
 
 }  // namespace enemy_testing

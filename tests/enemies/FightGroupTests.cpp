@@ -40,7 +40,6 @@ struct FightSpot {
     explicit FightSpot(int members, bool lookTarget = true) {
         platform::RegisterComponentType<EventProbe>("EventProbe");
         platform::RegisterComponentType<FakeCamera>("FakeCamera");
-        platform::RegisterComponentType<FakeBarrel>("FakeBarrel");
         platform::RegisterComponentType<FakeCar>("FakeCar");
         Journal().clear();
         content.Write("catalog.json", R"({"assets": {}})");
@@ -50,7 +49,7 @@ struct FightSpot {
           {"id": "probe", "components": [{"type": "EventProbe"}]},
           {"id": "rig", "components": [{"type": "FakeCamera"}]},
           {"id": "look", "position": [0, 0, 30]},
-          {"id": "barrel", "name": "Barrel", "components": [{"type": "FakeBarrel"}]},
+          {"id": "barrel", "name": "Barrel", "components": [{"type": "BoxCollider"}, {"type": "ShootingController", "id": "barrelView"}, {"type": "ExplosiveObject", "_shootingController": {"ref": "barrelView"}}]},
           {"id": "car", "name": "Car", "components": [{"type": "FakeCar"}]},
           {"id": "group", "components": [{"type": "EnemyCounter",
             "_cars": [{"ref": "car"}], "_explosiveObj": [{"ref": "barrel"}],
@@ -77,6 +76,7 @@ struct FightSpot {
         }
         group = stage.world.scene.Find("group")->GetComponent<EnemyCounter>();
         camera = stage.world.scene.Find("rig")->GetComponent<FakeCamera>();
+        barrelView = stage.world.scene.Find("Barrel")->GetComponent<ShootingController>();
         for (int i = 0; i < members; ++i) {
             this->members.push_back(
                 stage.world.scene.Find(fmt::format("Member {}", i))->GetComponent<FakeCar>());
@@ -89,6 +89,7 @@ struct FightSpot {
     std::unique_ptr<platform::ContentLibrary> library;
     EnemyCounter* group = nullptr;
     FakeCamera* camera = nullptr;
+    ShootingController* barrelView = nullptr;  // the barrel's target test
     std::vector<FakeCar*> members;
 };
 
@@ -98,18 +99,22 @@ TEST(EnemyCounter, MilestonesCountTheFirstThreeDeathsAndTheLastStopsTheRest) {
         std::vector<std::string> journal;
     };
     const Case cases[] = {
-        {4, {"one dead", "two dead", "three dead", "all dead", "Car stop", "Barrel off"}},
-        {3, {"one dead", "two dead", "three dead", "all dead", "Car stop", "Barrel off"}},
+        {4, {"one dead", "two dead", "three dead", "all dead", "Car stop"}},
+        {3, {"one dead", "two dead", "three dead", "all dead", "Car stop"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.members);
         FightSpot spot(c.members);
         ASSERT_EQ(spot.group->bodies.size(), static_cast<std::size_t>(c.members));
+        spot.group->EnemiesStartAttack();
+        EXPECT_TRUE(spot.barrelView->Checking());
+        Journal().clear();
         for (FakeCar* member : spot.members) {
             spot.group->RemoveFromList(*member);
         }
         EXPECT_TRUE(spot.group->Empty());
         EXPECT_EQ(Journal(), c.journal);
+        EXPECT_FALSE(spot.barrelView->Checking());
         EXPECT_EQ(spot.group->DeadEnemyCount(), 3);
     }
 }
@@ -121,21 +126,21 @@ TEST(EnemyCounter, AnEmptyGroupNeverReportsAndANonMemberChangesNothing) {
 
     FightSpot spot(1);
     spot.group->RemoveFromList(*spot.members[0]);
-    ASSERT_EQ(Journal(),
-              (std::vector<std::string>{"one dead", "all dead", "Car stop", "Barrel off"}));
+    ASSERT_EQ(Journal(), (std::vector<std::string>{"one dead", "all dead", "Car stop"}));
     // A second death report, or one from an enemy that never joined, is not a death.
     spot.group->RemoveFromList(*spot.members[0]);
     spot.group->RemoveFromList(*spot.stage.world.scene.Find("Car")->GetComponent<FakeCar>());
-    EXPECT_EQ(Journal().size(), 4u);
+    EXPECT_EQ(Journal().size(), 3u);
     EXPECT_EQ(spot.group->DeadEnemyCount(), 1);
 }
 
 TEST(EnemyCounter, StartingTurnsTheCameraThenWakesMembersCarsAndBarrelsInOrder) {
     FightSpot spot(2);
     spot.group->EnemiesStartAttack();
+    EXPECT_TRUE(spot.barrelView->Checking());
     EXPECT_EQ(Journal(),
               (std::vector<std::string>{"camera look", "camera mode fight", "Member 0 start",
-                                        "Member 1 start", "Car start", "Barrel on"}));
+                                        "Member 1 start", "Car start"}));
     EXPECT_EQ(spot.camera->targetLook.get(), &spot.stage.world.scene.Find("look")->GetTransform());
 
     // In the tutorial only the look target changes; without one the camera is left alone.
@@ -147,7 +152,7 @@ TEST(EnemyCounter, StartingTurnsTheCameraThenWakesMembersCarsAndBarrelsInOrder) 
 
     FightSpot blind(1, false);
     blind.group->EnemiesStartAttack();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Member 0 start", "Car start", "Barrel on"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Member 0 start", "Car start"}));
 }
 
 TEST(EnemyCounter, SoldiersDyingAsTheGroupStopsThemLeaveItSafely) {

@@ -194,13 +194,13 @@ TEST(CommonSoldier, ShootingIsRefusedWhenEitherSideIsDead) {
     static_cast<EnemyBrain*>(parts.soldier->Brain())->Decide(Data::AttackData{});
 
     parts.soldier->Shooting();
-    stage.player->isDead = true;
+    stage.player->isDead(true);
     parts.soldier->Shooting();
-    stage.player->isDead = false;
+    stage.player->isDead(false);
     parts.soldier->dead = true;
     parts.soldier->Shooting();
 
-    EXPECT_EQ(stage.player->hits, (std::vector<float>{10.0f}));
+    EXPECT_FLOAT_EQ(stage.player->health(), 290.0f);
 }
 
 TEST(CommonSoldier, ThePlayersDeathStopsEverySoldierEvenOneAuthoredWithoutAnIdleStep) {
