@@ -39,6 +39,7 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
       _analytics(PrefsPath(options).parent_path() / "analytics.jsonl"),
       _library(platform::FindContentRoot(options.content, executable)),
       _delivery(_world, _library, _project),
+      _physics(_world),
       _audio(_world, options.headless ? std::make_unique<platform::SilentAudioBackend>() : platform::OpenAudioBackend()),
       _events(_world) {
     _project.BindInstance<platform::SignalBus>(_signalBus);

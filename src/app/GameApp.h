@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/di/Container.h"
 #include "platform/frontend/WindowFrontend.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/kits/analytics/AnalyticsKit.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/signals/SignalBus.h"
@@ -43,6 +44,7 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
     platform::World& World() { return _world; }
+    platform::PhysicsWorld& Physics() { return _physics; }
     platform::EventSystem& Events() { return _events; }
     // The game window; null when headless (asked for, or no display).
     platform::WindowFrontend* Window() { return _window.get(); }
@@ -62,6 +64,7 @@ private:
     platform::AssetDelivery _delivery;
     platform::Container _project;
     platform::World _world;
+    platform::PhysicsWorld _physics;
     platform::AudioSystem _audio;
     platform::EventSystem _events;
     std::unique_ptr<platform::ScriptedInput> _input;

@@ -11,9 +11,12 @@
 #include "weapons/WeaponTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
+#include "platform/kits/destruction/DestructionTypes.h"
+#include "platform/kits/ragdoll/RagdollTypes.h"
 #include "platform/kits/shake/ShakeTypes.h"
 #include "platform/kits/spline/SplineTypes.h"
 #include "platform/kits/vcam/VcamTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
@@ -23,6 +26,9 @@ void RegisterAllTypes() {
     platform::RegisterUiTypes();
     platform::RegisterAnimationTypes();
     platform::RegisterRenderTypes();
+    platform::RegisterPhysicsTypes();
+    platform::RegisterDestructionTypes();
+    platform::RegisterRagdollTypes();
     platform::RegisterSplineTypes();
     platform::RegisterVcamTypes();
     platform::RegisterShakeTypes();

@@ -85,6 +85,7 @@ struct EnterRecord {
 // A pair that touches in this step, found while walking the manifolds.
 struct TouchingPair {
     std::uint64_t key = 0;
+    std::size_t order = 0;  // as found, to keep the first point of each pair
     int a = -1;
     int b = -1;
     btVector3 point;
@@ -94,9 +95,9 @@ struct TouchingPair {
 struct PhysicsWorldImpl;
 
 // Decides which pairs of collision objects are tested at all: never two
-// triggers, never two things that cannot move, never a body and its own
-// trigger, only layers the matrix lets touch. A resting pair of solids is not
-// tested again until one of them wakes.
+// triggers, never two solids of which neither can move, never two parts of
+// one object or one body, only layers the matrix lets touch. A pair of solids
+// is tested only while one of them is an awake body.
 class FilteringDispatcher final : public btCollisionDispatcher {
 public:
     FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorldImpl& impl)

@@ -31,7 +31,8 @@ struct ColliderShape {
 // collider under a Rigidbody (on the same object or an ancestor) moves with
 // that body; one without a body is static and needs none. A trigger reports
 // OnTriggerEnter to both objects when something begins to overlap it and
-// pushes nothing; casts never see triggers.
+// pushes nothing; casts never see triggers. Colliders of one object (or of
+// one body) never touch each other.
 //
 // Enabling and disabling act at once: a disabled collider (or one whose object
 // is inactive) is gone from queries from that call on, and enabling or

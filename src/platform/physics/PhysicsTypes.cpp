@@ -6,6 +6,7 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/PhysicsSetup.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -22,6 +23,7 @@ void RegisterPhysicsTypes() {
     RegisterComponentType<Joint>("Joint");
     RegisterPlainType<PhysicsLayer>("PhysicsLayer");
     RegisterPlainType<PhysicsSettings>("PhysicsSettings");
+    RegisterComponentType<PhysicsSetup>("PhysicsSetup");
 }
 
 }  // namespace platform

@@ -153,8 +153,13 @@ bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCol
     if (!_impl.ShouldPair(a, b)) {
         return false;
     }
+    // Solids touch again only when a body is awake (static objects never
+    // sleep in Bullet's sense, so test for bodies); a trigger is tested every
+    // step, so one that appears around resting bodies still finds them.
     const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
-    if (!trigger && !a->isActive() && !b->isActive()) {
+    const bool awakeA = KindOf(a) == EntryKind::Body && a->isActive();
+    const bool awakeB = KindOf(b) == EntryKind::Body && b->isActive();
+    if (!trigger && !awakeA && !awakeB) {
         return false;
     }
     return a->checkCollideWith(b) && b->checkCollideWith(a);
@@ -209,6 +214,11 @@ bool PhysicsWorldImpl::ShouldPair(const btCollisionObject* a, const btCollisionO
         if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) {
             return false;
         }
+    }
+    // Parts of one object or of one body never touch each other (a barrel's
+    // blast sphere and its own box).
+    if (a->getUserPointer() == b->getUserPointer()) {
+        return false;
     }
     const int bodyA = a->getUserIndex3();
     return bodyA < 0 || bodyA != b->getUserIndex3();
@@ -509,6 +519,7 @@ void PhysicsWorld::Impl::AddStandalone(int slot) {
     object.setUserIndex(slot);
     object.setUserIndex2(static_cast<int>(trigger ? EntryKind::Trigger : EntryKind::Solid));
     object.setUserIndex3(entry.body);
+    object.setUserPointer(&collider.GetGameObject());
     const LayerMask layers = Layers::MaskOf(entry.layer);
     world.addCollisionObject(&object, static_cast<int>(layers), static_cast<int>(CollidesWith(layers)));
 }
@@ -555,6 +566,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     entry.rigid->setUserIndex(slot);
     entry.rigid->setUserIndex2(static_cast<int>(EntryKind::Body));
     entry.rigid->setUserIndex3(slot);
+    entry.rigid->setUserPointer(&body.GetGameObject());
     const btTransform pose(ToBt(entry.rotation), ToBt(entry.position));
     entry.rigid->setWorldTransform(pose);
     entry.rigid->setInterpolationWorldTransform(pose);
@@ -649,7 +661,7 @@ void PhysicsWorld::Impl::ConfigureBody(int slot) {
     btVector3 inertia(0, 0, 0);
     if (!kinematic) {
         if (entry.compound->getNumChildShapes() > 0) {
-            entry.compound->calculateLocalInertia(body.Mass(), inertia);
+            rigid.getCollisionShape()->calculateLocalInertia(body.Mass(), inertia);
         } else {
             inertia.setValue(body.Mass() * 0.4f, body.Mass() * 0.4f, body.Mass() * 0.4f);
         }
@@ -707,6 +719,17 @@ void PhysicsWorld::Impl::RebuildCompound(int slot) {
         compound.addChildShape(local, collider.shape.get());
     }
     compound.recalculateLocalAabb();
+    // One collider at the body's origin (a crate, a ball, a bone) is the
+    // body's shape itself: no compound to test child by child, and no
+    // compound pair algorithm to make when it meets something new.
+    btCollisionShape* shape = &compound;
+    if (compound.getNumChildShapes() == 1) {
+        const btTransform& local = compound.getChildTransform(0);
+        if (local.getOrigin().fuzzyZero() && local.getRotation().angle(btQuaternion::getIdentity()) < 1e-6f) {
+            shape = compound.getChildShape(0);
+        }
+    }
+    entry.rigid->setCollisionShape(shape);
     if (entry.rigid->isInWorld()) {
         // The layers and the inertia follow what it is made of now.
         entry.body->_velocity = FromBt(entry.rigid->getLinearVelocity());
@@ -946,6 +969,8 @@ void PhysicsWorld::Impl::CollectContacts() {
         const btCollisionObject* objectB = manifold.getBody1();
         const bool trigger = KindOf(objectA) == EntryKind::Trigger || KindOf(objectB) == EntryKind::Trigger;
         const float reach = trigger ? TriggerContactDistance : SolidContactDistance;
+        int lastA = -1;
+        int lastB = -1;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             if (point.getDistance() > reach) {
@@ -953,20 +978,25 @@ void PhysicsWorld::Impl::CollectContacts() {
             }
             const int a = ColliderOf(objectA, point.m_index0);
             const int b = ColliderOf(objectB, point.m_index1);
-            if (a < 0 || b < 0 || a == b) {
+            // A manifold's points nearly always belong to one pair: one entry will do.
+            if (a < 0 || b < 0 || a == b || (a == lastA && b == lastB)) {
                 continue;
             }
+            lastA = a;
+            lastB = b;
             if (!LayersTouch(colliders[static_cast<std::size_t>(a)].layer, colliders[static_cast<std::size_t>(b)].layer)) {
                 continue;
             }
-            found.push_back({PairKey(a, b), a, b, point.getPositionWorldOnB(), point.m_normalWorldOnB});
+            found.push_back({PairKey(a, b), found.size(), a, b, point.getPositionWorldOnB(), point.m_normalWorldOnB});
             contactPoints.push_back(FromBt(point.getPositionWorldOnB()));
         }
     }
     // One entry per pair, the first point found; the order is the pairs' and
     // so the same on every run.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const TouchingPair& x, const TouchingPair& y) { return x.key < y.key; });
+    // (std::stable_sort would take a buffer from the heap every step.)
+    std::sort(found.begin(), found.end(), [](const TouchingPair& x, const TouchingPair& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
     touchingNext.clear();
     enters.clear();
     for (std::size_t i = 0; i < found.size(); ++i) {

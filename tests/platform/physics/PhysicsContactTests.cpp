@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/Waits.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -68,14 +70,15 @@ TEST(PhysicsContacts, DispatchSurvivesAHandlerThatDestroysTheOtherObject) {
     auto& ears = blast.AddComponent<ContactRecorder>();
     GameObject& first = test.Box("first", {1, 0, 0});
     GameObject& second = test.Box("second", {-1, 0, 0});
-    auto& secondEars = second.AddComponent<ContactRecorder>();
+    int secondHeard = 0;  // counted outside: the recorder goes with its object
+    second.AddComponent<ContactRecorder>().onTrigger = [&](Collider&) { ++secondHeard; };
     ears.onTrigger = [&](Collider&) {
         GameObject::Destroy(first);
         GameObject::Destroy(second);
     };
     test.Steps(3);
     EXPECT_EQ(ears.heard.size(), 1u) << "the other enter's collider is gone before its turn";
-    EXPECT_TRUE(secondEars.heard.empty() || secondEars.heard == Heard{"trigger:blast"});
+    EXPECT_EQ(secondHeard, 0) << "a destroyed object hears nothing more";
     EXPECT_EQ(test.physics.ColliderCount(), 1u);
 }
 
@@ -134,6 +137,57 @@ TEST(PhysicsContacts, AFaultInAHandlerIsLoggedAndTheOtherSideStillHears) {
     test.Steps(2);
     EXPECT_EQ(crateEars.heard, Heard{"trigger:blast"});
     EXPECT_TRUE(log.Contains("OnTriggerEnter in blast"));
+}
+
+TEST(PhysicsContacts, ABlastSphereNeverTouchesItsOwnObjectButReachesTheNextBarrel) {
+    PhysicsTest test;
+    GameObject& barrel = test.Box("barrel", {0, 0, 0});
+    barrel.AddComponent<SphereCollider>().SetIsTrigger(true);
+    barrel.GetComponent<SphereCollider>()->SetRadius(0.0f);
+    auto& ears = barrel.AddComponent<ContactRecorder>();
+    test.Box("next barrel", {2, 0, 0});
+    test.Steps(2);
+    EXPECT_TRUE(ears.heard.empty()) << "its own box holds the point";
+    barrel.GetComponent<SphereCollider>()->SetRadius(2.0f);
+    test.Steps(1);
+    EXPECT_EQ(ears.heard, Heard{"trigger:next barrel"});
+}
+
+TEST(PhysicsContacts, ATriggerEnabledByAFlowOfThePhysicsStepReportsInThatStep) {
+    struct Launcher : Component {
+        Task Arm(SphereCollider& blast) {
+            const Handle<SphereCollider> sphere(blast);
+            co_await NextPhysicsStep();
+            if (SphereCollider* alive = sphere.get()) {
+                alive->SetEnabled(true);
+            }
+        }
+    };
+    PhysicsTest test;
+    test.Box("soldier", {0, 0, 0});
+    GameObject& rocket = test.Sphere("rocket", {0, 0, 0}, 1.0f, true);
+    auto& ears = rocket.AddComponent<ContactRecorder>();
+    auto& blast = *rocket.GetComponent<SphereCollider>();
+    blast.SetEnabled(false);
+    rocket.AddComponent<Launcher>().Arm(blast).Forget();
+    test.Steps(1);
+    EXPECT_EQ(ears.heard, Heard{"trigger:soldier"}) << "flows of the step run before it simulates";
+}
+
+TEST(PhysicsContacts, TheDebugPictureIsOffUntilAskedThenOutlinesCollidersAndContacts) {
+    PhysicsTest test;
+    test.Box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    test.Crate("crate", {0, 0.49f, 0});
+    std::vector<DebugLine> lines;
+    test.Steps(1);
+    test.physics.DebugDraw(lines);
+    EXPECT_TRUE(lines.empty());
+    test.physics.SetDebugDrawEnabled(true);
+    test.physics.DebugDraw(lines);
+    ASSERT_GE(lines.size(), 24u + 3u);
+    EXPECT_EQ(lines[0].color, DebugColors::Static);
+    EXPECT_EQ(lines[12].color, DebugColors::Dynamic);
+    EXPECT_EQ(lines.back().color, DebugColors::Contact);
 }
 
 }  // namespace
