@@ -9,7 +9,6 @@
 #include "platform/core/Handle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "weapons/EnemyPorts.h"
 
 #include <string_view>
 #include <vector>
@@ -25,7 +24,7 @@ namespace Implementations::EnemyControllers {
 // instead of the soldier's health; at 0 it breaks once: its plates fly off,
 // its collider goes and the wearer's animator returns to its standard mode.
 // Wreckage of a destroyed prop (tag "DestroyObject") crushes the wearer.
-class Armor final : public Weapon::IArmorTarget {
+class Armor final : public platform::Component {
 public:
     static constexpr std::string_view StandartMode = "standartMode";
     static constexpr float PartForce = 100.0f;
@@ -44,7 +43,7 @@ public:
 
     // Takes the hit off the points (never below 0) with the hit sound; the
     // hit that reaches 0 breaks the armour, later hits only sound.
-    void GetDamage(int damage) override;
+    void GetDamage(int damage);
     void ContactWith(const platform::GameObject& other);
     void OnCollisionEnter(platform::Collision& collision) override;
     void OnTriggerEnter(platform::Collider& other) override;

@@ -7,7 +7,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/math/MathTypes.h"
 #include "platform/tasks/Task.h"
-#include "weapons/EnemyPorts.h"
 
 #include <string_view>
 
@@ -21,7 +20,7 @@ namespace Implementations::EnemyControllers {
 // One hit collider of a soldier's ragdoll. Hits on it go to its soldier
 // (doubled on a head bone); the killing hit pushes the bone. Wreckage of a
 // destroyed prop (tag "DestroyObject") crushes the soldier through it.
-class EnemyBone final : public Weapon::IEnemyBoneTarget {
+class EnemyBone final : public platform::Component {
 public:
     static constexpr std::string_view DestroyObjectTag = "DestroyObject";
     static constexpr int CrushDamage = 1000;
@@ -38,11 +37,11 @@ public:
 
     // The push is direction * multiply * _forceDirection (the direction is
     // not normalised); the damage is doubled on a head bone.
-    void GetDamage(int damage, platform::Vector3 direction, float multiply) override;
-    bool IsHeadBone() const override { return _head; }
-    platform::Component* Body() const override;
+    void GetDamage(int damage, platform::Vector3 direction, float multiply);
+    bool IsHeadBone() const { return _head; }
+    platform::Component* Body() const;
     // A bone whose soldier is gone counts as a dead one's: nothing to hit.
-    bool BodyIsDead() const override;
+    bool BodyIsDead() const;
     // Three frames from now, pushes the bone's rigid body. The wait ends with
     // the bone, or when its rigid body is gone.
     platform::Task AddDirectionForce(platform::Vector3 force);

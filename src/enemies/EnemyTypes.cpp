@@ -51,11 +51,11 @@ void RegisterEnemyTypes() {
 
     platform::RegisterComponentType<EnemyBody>("EnemyBody");
     platform::RegisterComponentType<CommonSoldier>("CommonSoldier");
-    platform::RegisterComponentType<EnemyBone, Weapon::IEnemyBoneTarget>("EnemyBone");
-    platform::RegisterComponentType<Armor, Weapon::IArmorTarget>("Armor");
+    platform::RegisterComponentType<EnemyBone>("EnemyBone");
+    platform::RegisterComponentType<Armor>("Armor");
     platform::RegisterComponentType<Weapon::EnemyWeapon>("EnemyWeapon");
     platform::RegisterComponentType<EnemyCounter>("EnemyCounter");
-    platform::RegisterComponentType<ShootingController, Weapon::IShootingTarget>(
+    platform::RegisterComponentType<ShootingController>(
         "ShootingController");
     platform::RegisterComponentType<AnimationEventsHandler>("AnimationEventsHandler");
 }

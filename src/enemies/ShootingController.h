@@ -3,7 +3,6 @@
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "weapons/EnemyPorts.h"
 
 namespace platform {
 class SignalBus;
@@ -16,16 +15,16 @@ namespace Implementations::EnemyControllers {
 // view every frame: true every frame the box is inside or crosses the view,
 // one false when it leaves. A collider that is switched off or inactive is
 // out of view, as is everything when there is no main camera.
-class ShootingController final : public Weapon::IShootingTarget {
+class ShootingController final : public platform::Component {
 public:
     static void Describe(platform::TypeSchema<ShootingController>&) {}
 
     void Construct(platform::SignalBus& signalBus);
 
     // Switches the per-frame test on or off; sends nothing.
-    void Activator(bool check) override { _check = check; }
+    void Activator(bool check) { _check = check; }
     // Sends one false when the last signal sent was true.
-    void DisactiveShoot() override;
+    void DisactiveShoot();
 
     bool Checking() const { return _check; }
 

@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
+#include "platform/kits/spline/SplineFollower.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tasks/Task.h"
 
@@ -95,7 +96,7 @@ public:
     // The soldiers' shared kill streak.
     bool firstBlood = false;
     int killCount = 0;
-    platform::Handle<IRouteFollower> splineFollower;
+    platform::Handle<platform::SplineFollower> splineFollower;
 
 private:
     void InitHealthCounter();
