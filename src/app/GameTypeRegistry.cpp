@@ -7,6 +7,7 @@
 #include "flow/GameTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "props/PropTypes.h"
 #include "ui/UiScreenTypes.h"
 #include "weapons/WeaponTypes.h"
 
@@ -39,6 +40,7 @@ void RegisterAllTypes() {
     Implementations::Characters::RegisterPlayerTypes();
     Implementations::EnemyControllers::RegisterEnemyTypes();
     Implementations::Progression::RegisterProgressionTypes();
+    Implementations::DestroyObjects::RegisterPropTypes();
     Implementations::UI::RegisterUiScreenTypes();
     Implementations::Weapon::RegisterWeaponTypes();
 }
