@@ -191,7 +191,9 @@ public:
     Implementations::Assets::AssetsManager assets;
     testing_support::ContentFolder folder;
     std::unique_ptr<platform::ContentLibrary> library;
-    platform::Container container;
+    // What a test binds in `container` wins over what a stage binds here.
+    platform::Container fallbacks;
+    platform::Container container{&fallbacks};
     testing_support::SignalRecorder recorder{bus};
     // Goes first: its objects unsubscribe from the bus as they are destroyed.
     testing_support::TestWorld test;
