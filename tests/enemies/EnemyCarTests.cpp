@@ -221,3 +221,25 @@ TEST(EnemyCar, DeadCarNeitherShootsNorHitsAndGivesItsShellsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VehicleFlows, EndQuietlyWhenTheirOwnersGo) {
+    VehicleStage stage;
+    CarParts car = stage.MakeCar();
+    HelicopterParts helicopter = stage.MakeHelicopter();
+    stage.world.Steps(1);
+    helicopter.helicopter->StartFly();
+    helicopter.helicopter->EndPoint();
+    stage.world.Steps(110);  // on its first leg
+    car.car->GetDamage(1000, Data::GetDamageData{});  // its blast sphere waits for 250 ms
+
+    platform::GameObject::Destroy(car.car->GetGameObject());
+    platform::GameObject::Destroy(helicopter.helicopter->GetGameObject());
+    stage.world.Steps(400);
+
+    EXPECT_EQ(stage.world.scene.Find("Car"), nullptr);
+    EXPECT_EQ(stage.world.scene.Find("Helicopter"), nullptr);
+}
+
+}  // namespace

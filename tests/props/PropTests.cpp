@@ -215,3 +215,26 @@ TEST(Pipe, SoundsOnceWhenItFirstLandsOnTheGround) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DestroyHelper, TheDropEndsQuietlyWhenItsEnemyOrItsPropGoes) {
+    for (const bool enemyGoes : {true, false}) {
+        SCOPED_TRACE(enemyGoes ? "the enemy goes" : "the prop goes");
+        PropStage stage;
+        PropParts crate = stage.MakeProp("Crate", {0.0f, 0.0f, 5.0f});
+        SoldierParts onTop = stage.MakeSoldier({.name = "On top", .position = {0.0f, 1.0f, 5.0f}});
+        crate.helper->_enemyBody = *onTop.soldier;
+        stage.world.Steps(1);
+        crate.body->Demolish();
+
+        platform::GameObject::Destroy(enemyGoes ? onTop.soldier->GetGameObject() : crate.helper->GetGameObject());
+        stage.world.Steps(30);
+
+        if (!enemyGoes) {
+            EXPECT_FALSE(onTop.soldier->dead);
+        }
+    }
+}
+
+}  // namespace
