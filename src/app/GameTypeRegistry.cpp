@@ -4,10 +4,12 @@
 #include "audio/AudioTypes.h"
 #include "camera/CameraTypes.h"
 #include "enemies/EnemyTypes.h"
+#include "debug/DebugTypes.h"
 #include "flow/GameTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "props/PropTypes.h"
+#include "ui/HudTypes.h"
 #include "ui/UiScreenTypes.h"
 #include "weapons/WeaponTypes.h"
 
@@ -43,6 +45,8 @@ void RegisterAllTypes() {
     Implementations::DestroyObjects::RegisterPropTypes();
     Implementations::UI::RegisterUiScreenTypes();
     Implementations::Weapon::RegisterWeaponTypes();
+    Implementations::UI::RegisterHudTypes();
+    RegisterDebugTypes();
 }
 
 }  // namespace app
