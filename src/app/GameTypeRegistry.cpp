@@ -8,17 +8,18 @@
 #include "flow/GameTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "props/PropTypes.h"
 #include "route/RouteTypes.h"
 #include "ui/HudTypes.h"
 #include "ui/UiScreenTypes.h"
 #include "weapons/WeaponTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
-#include "platform/kits/destruction/DestructionTypes.h"
-#include "platform/kits/ragdoll/RagdollTypes.h"
 #include "platform/kits/shake/ShakeTypes.h"
 #include "platform/kits/spline/SplineTypes.h"
 #include "platform/kits/vcam/VcamTypes.h"
+#include "platform/kits/destruction/DestructionTypes.h"
+#include "platform/kits/ragdoll/RagdollTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
@@ -42,6 +43,7 @@ void RegisterAllTypes() {
     Implementations::Characters::RegisterPlayerTypes();
     Implementations::EnemyControllers::RegisterEnemyTypes();
     Implementations::Progression::RegisterProgressionTypes();
+    Implementations::DestroyObjects::RegisterPropTypes();
     Implementations::Path::RegisterRouteTypes();
     Implementations::UI::RegisterUiScreenTypes();
     Implementations::Weapon::RegisterWeaponTypes();

@@ -2,16 +2,18 @@
 
 #include "enemies/EnemyBody.h"
 #include "enemies/EnemyBone.h"
-#include "enemies/PhysicsSeams.h"
 #include "game/Signals.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collision.h"
 #include "platform/signals/SignalBus.h"
 
 namespace Implementations::EnemyControllers {
 
-void Armor::Construct(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
+void Armor::Construct(platform::SignalBus& signalBus) {
+    _signalBus = &signalBus;
+}
 
 void Armor::GetDamage(int damage) {
     _armor -= damage;
@@ -30,14 +32,12 @@ void Armor::Break() {
     _broken = true;
     const platform::Vector3 push = GetTransform().Up() * PartForce;
     for (const auto& handle : std::vector(_armorParts)) {
-        platform::Component* part = handle.get();
+        platform::Rigidbody* part = handle.get();
         if (part == nullptr) {
             continue;
         }
-        if (LoosePiece* piece = LoosePiece::From(handle)) {
-            piece->SetKinematic(false);
-            piece->AddForce(push);
-        }
+        part->SetIsKinematic(false);
+        part->AddForce(push);
         part->GetGameObject().SetParent(nullptr, true);
     }
     if (platform::Component* collider = _collider.get()) {
@@ -46,6 +46,14 @@ void Armor::Break() {
             wearer->SetTrigger(StandartMode);
         }
     }
+}
+
+void Armor::OnCollisionEnter(platform::Collision& collision) {
+    ContactWith(collision.GetGameObject());
+}
+
+void Armor::OnTriggerEnter(platform::Collider& other) {
+    ContactWith(other.GetGameObject());
 }
 
 void Armor::ContactWith(const platform::GameObject& other) {
@@ -57,7 +65,8 @@ void Armor::ContactWith(const platform::GameObject& other) {
         return;
     }
     if (_signalBus != nullptr) {
-        _signalBus->Fire(Game::PraiseIconsSignal{Game::PraiseIconsSignal::namePraise::obstructionKill});
+        _signalBus->Fire(
+            Game::PraiseIconsSignal{Game::PraiseIconsSignal::namePraise::obstructionKill});
     }
     wearer->GetDamage(CrushDamage, Data::GetDamageData{});
 }

@@ -7,6 +7,8 @@
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <string_view>
 #include <vector>
@@ -43,15 +45,17 @@ public:
     // hit that reaches 0 breaks the armour, later hits only sound.
     void GetDamage(int damage);
     void ContactWith(const platform::GameObject& other);
+    void OnCollisionEnter(platform::Collision& collision) override;
+    void OnTriggerEnter(platform::Collider& other) override;
 
     int Points() const { return _armor; }
     bool Broken() const { return _broken; }
 
     int _armor = 0;
-    std::vector<platform::Handle<platform::Component>> _armorParts;
+    std::vector<platform::Handle<platform::Rigidbody>> _armorParts;
     platform::Handle<Audio::AudioPlayer> _audio;
     platform::Handle<EnemyBody> _body;
-    platform::Handle<platform::Component> _collider;
+    platform::Handle<platform::BoxCollider> _collider;
     platform::Handle<platform::Animator> _enemyBody;
 
 private:

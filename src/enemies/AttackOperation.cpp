@@ -16,4 +16,13 @@ void AttackOperation::Execute(const Data::IEnemyData& /*data*/, EnemyBrain& brai
     }
 }
 
+void AttackOperation::CheckContent(platform::ContentChecks& checks) const {
+    if (!_animator.alive()) {
+        checks.Problem("_animator", "is required");
+    }
+    if (!_enemyBody.alive()) {
+        checks.Problem("_enemyBody", "is required");
+    }
+}
+
 }  // namespace Implementations::EnemyControllers::Operations

@@ -1,10 +1,11 @@
 #include "enemies/CommonSoldier.h"
 
 #include "enemies/EnemyBone.h"
+#include "enemies/EnemyBrain.h"
 #include "enemies/EnemyBrainError.h"
 #include "enemies/EnemyCounter.h"
 #include "enemies/HealthAttribute.h"
-#include "enemies/PlayerTarget.h"
+#include "enemies/MotionSpeedAttribute.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -43,8 +44,8 @@ void CommonSoldier::LateUpdate() {
     if (!_tracking) {
         return;
     }
-    if (PlayerTarget* player = Player()) {
-        GetTransform().LookAt(player->TargetComponent().GetTransform());
+    if (Characters::PlayerController* player = Player()) {
+        GetTransform().LookAt(player->GetTransform());
     }
 }
 
@@ -100,8 +101,8 @@ void CommonSoldier::GetDamage(int hit, const Data::IEnemyData& data) {
     Dead(true).Forget();
 }
 
-void CommonSoldier::GetDamage(int hit, const Data::IEnemyData& data, bool head, EnemyBone& enemyBone,
-                              platform::Vector3 force) {
+void CommonSoldier::GetDamage(int hit, const Data::IEnemyData& data, bool head,
+                              EnemyBone& enemyBone, platform::Vector3 force) {
     damage = static_cast<float>(hit);
     Decide(data);
     if (Health() > 0.0f) {
@@ -125,8 +126,8 @@ void CommonSoldier::Shooting() {
     if (dead) {
         return;
     }
-    PlayerTarget* player = Player();
-    if (player == nullptr || player->IsDead()) {
+    Characters::PlayerController* player = Player();
+    if (player == nullptr || player->isDead()) {
         return;
     }
     player->GetDamage(_damageDealt);
@@ -147,7 +148,8 @@ void CommonSoldier::PlayerDead(Game::PlayerDeadSignal /*signal*/) {
     try {
         StopAttack();
     } catch (const EnemyBrainError& error) {
-        platform::LogError("Soldier {} could not stop attacking: {}", GetGameObject().Name(), error.what());
+        platform::LogError("Soldier {} could not stop attacking: {}", GetGameObject().Name(),
+                           error.what());
     }
 }
 
@@ -157,8 +159,8 @@ platform::Task CommonSoldier::Dead(bool head) {
     }
     dead = true;
     int killCount = 0;
-    if (PlayerTarget* player = Player()) {
-        killCount = ++player->KillCount();
+    if (Characters::PlayerController* player = Player()) {
+        killCount = ++player->killCount;
     }
     SignalsFire(head).Forget();
     StopAttack();
@@ -168,8 +170,9 @@ platform::Task CommonSoldier::Dead(bool head) {
     }
     co_await platform::Delay(StreakResetMs);
     // Every kill in between restarts the wait: the streak ends 2 s after the last one.
-    if (PlayerTarget* player = Player(); player != nullptr && player->KillCount() == killCount) {
-        player->KillCount() = 0;
+    if (Characters::PlayerController* player = Player();
+        player != nullptr && player->killCount == killCount) {
+        player->killCount = 0;
     }
 }
 
@@ -182,17 +185,17 @@ platform::Task CommonSoldier::SignalsFire(bool head) {
     for (int frame = 0; frame < PraiseDelayFrames; ++frame) {
         co_await platform::NextFrame();
     }
-    PlayerTarget* player = Player();
+    Characters::PlayerController* player = Player();
     if (player == nullptr) {
         co_return;
     }
-    if (!player->FirstBlood()) {
-        player->FirstBlood() = true;
+    if (!player->firstBlood) {
+        player->firstBlood = true;
         _signalBus->Fire(Game::PraiseIconsSignal{Praise::firstBlood});
         co_return;
     }
     // Read now, not at the kill: kills within these frames share one count.
-    const int killCount = player->KillCount();
+    const int killCount = player->killCount;
     if (killCount >= 4) {
         _signalBus->Fire(Game::PraiseIconsSignal{Praise::rampage});
     } else if (killCount == 2) {
@@ -201,6 +204,23 @@ platform::Task CommonSoldier::SignalsFire(bool head) {
         _signalBus->Fire(Game::PraiseIconsSignal{Praise::tripleKill});
     } else if (head) {
         _signalBus->Fire(Game::PraiseIconsSignal{Praise::headShot});
+    }
+}
+
+void CommonSoldier::CheckContent(platform::ContentChecks& checks) const {
+    EnemyBody::CheckContent(checks);
+    if (const auto* brain = dynamic_cast<const EnemyBrain*>(_brain.get())) {
+        brain->RequireSteps(
+            checks, "_brain",
+            {typeid(Data::AttackData), typeid(Data::DeadData), typeid(Data::GetDamageData),
+             typeid(Data::IdleData), typeid(Data::MotionData)});
+        brain->RequireAttributes(checks, "_brain", {typeid(MotionSpeedAttribute)});
+    }
+    if (!_shootingController.alive()) {
+        checks.Problem("_shootingController", "is required");
+    }
+    if (!_weapon.alive()) {
+        checks.Problem("_weapon", "is required");
     }
 }
 

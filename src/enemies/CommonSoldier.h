@@ -56,6 +56,9 @@ public:
 
     bool IsTracking() const { return _tracking; }
 
+    // Everything a soldier's brain is asked for, and its parts.
+    void CheckContent(platform::ContentChecks& checks) const;
+
     void Start() override;
     void LateUpdate() override;
     void OnDisable() override;

@@ -29,7 +29,9 @@ public:
 
     DamageDealtAttribute() = default;
     DamageDealtAttribute(float startDamage, std::string enemyType, float multiplyUpgrade = 1.5f)
-        : _startDamage(startDamage), _enemyType(std::move(enemyType)), _multiplyUpgrade(multiplyUpgrade) {}
+        : _startDamage(startDamage),
+          _enemyType(std::move(enemyType)),
+          _multiplyUpgrade(multiplyUpgrade) {}
 
     void Construct(Progression::ProgressionManager& progressionManager);
 

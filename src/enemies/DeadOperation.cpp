@@ -1,7 +1,5 @@
 #include "enemies/DeadOperation.h"
 
-#include "enemies/PhysicsSeams.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
@@ -15,20 +13,28 @@ void DeadOperation::Execute(const Data::IEnemyData& /*data*/, EnemyBrain& /*brai
     if (animator != nullptr) {
         animator->SetTrigger("Dead");
     }
-    if (LimpBody* ragdoll = LimpBody::From(_ragdoll)) {
+    if (platform::Ragdoll* ragdoll = _ragdoll.get()) {
         ragdoll->Kill();
     }
     for (const auto& handle : std::vector(_ammunitions)) {
-        platform::Component* piece = handle.get();
-        LoosePiece* loose = LoosePiece::From(handle);
-        if (piece == nullptr || loose == nullptr) {
+        platform::Rigidbody* piece = handle.get();
+        if (piece == nullptr) {
             continue;
         }
         if (animator != nullptr) {
             piece->GetGameObject().SetParent(&animator->GetGameObject(), true);
         }
-        loose->SetKinematic(false);
-        loose->AddForce(piece->GetTransform().Up() * AmmunitionForce);
+        piece->SetIsKinematic(false);
+        piece->AddForce(piece->GetTransform().Up() * AmmunitionForce);
+    }
+}
+
+void DeadOperation::CheckContent(platform::ContentChecks& checks) const {
+    if (!_body.alive()) {
+        checks.Problem("_body", "is required");
+    }
+    if (!_dead.alive()) {
+        checks.Problem("_dead", "is required");
     }
 }
 

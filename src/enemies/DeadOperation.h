@@ -4,9 +4,12 @@
 
 #include "audio/AudioPlayer.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Handle.h"
+#include "platform/kits/ragdoll/Ragdoll.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <vector>
 
@@ -26,10 +29,12 @@ public:
     }
 
     void Execute(const Data::IEnemyData& data, EnemyBrain& brain) override;
+    // Every reference but the optional ones must be authored.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     platform::Handle<platform::Animator> _body;
-    platform::Handle<platform::Component> _ragdoll;  // may be empty
-    std::vector<platform::Handle<platform::Component>> _ammunitions;
+    platform::Handle<platform::Ragdoll> _ragdoll;  // may be empty
+    std::vector<platform::Handle<platform::Rigidbody>> _ammunitions;
     platform::Handle<Audio::AudioPlayer> _dead;
 };
 

@@ -1,9 +1,9 @@
 #include "enemies/EnemyBody.h"
 
 #include "enemies/DamageDealtAttribute.h"
+#include "enemies/EnemyBrain.h"
 #include "enemies/EnemyCounter.h"
 #include "enemies/HealthAttribute.h"
-#include "enemies/PlayerTarget.h"
 #include "game/Signals.h"
 
 #include "platform/core/GameObject.h"
@@ -23,11 +23,12 @@ void EnemyBody::Describe(platform::TypeSchema<EnemyBody>& schema) {
 }
 
 void EnemyBody::Construct(platform::Container& diContainer, platform::SignalBus& signalBus,
-                          PlayerTarget& playerController, Assets::AssetsManager& assets) {
+                          Characters::PlayerController& playerController,
+                          Assets::AssetsManager& assets) {
     if (_brain != nullptr) {
         diContainer.InjectDynamic(*_brain);
     }
-    _playerController = platform::Handle<platform::Component>(playerController.TargetComponent());
+    _playerController = playerController;
     _signalBus = &signalBus;
     assetsManager = &assets;
 }
@@ -58,6 +59,15 @@ void EnemyBody::EndLevel() {
     }
 }
 
-PlayerTarget* EnemyBody::Player() const { return PlayerTarget::From(_playerController); }
+void EnemyBody::CheckContent(platform::ContentChecks& checks) const {
+    const auto* brain = dynamic_cast<const EnemyBrain*>(_brain.get());
+    if (brain == nullptr) {
+        checks.Problem("_brain", "is required");
+        return;
+    }
+    checks.Nested("_brain", *brain);
+    brain->RequireAttributes(checks, "_brain",
+                             {typeid(HealthAttribute), typeid(DamageDealtAttribute)});
+}
 
 }  // namespace Implementations::EnemyControllers

@@ -4,7 +4,9 @@
 #include "enemies/EnemyData.h"
 #include "enemies/IBody.h"
 #include "enemies/IBrain.h"
+#include "player/PlayerController.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
@@ -25,7 +27,6 @@ class AssetsManager;
 namespace Implementations::EnemyControllers {
 
 class EnemyBone;
-class PlayerTarget;
 
 // The base of every enemy: its brain, animator, reward, fight group and the
 // six operations the rest of the game calls (all empty here; each kind of
@@ -36,12 +37,15 @@ public:
 
     // Injects the brain (which injects its attributes), then keeps the rest.
     // A subclass's own Construct runs after this one.
-    void Construct(platform::Container& diContainer, platform::SignalBus& signalBus, PlayerTarget& playerController,
+    void Construct(platform::Container& diContainer, platform::SignalBus& signalBus,
+                   Characters::PlayerController& playerController,
                    Assets::AssetsManager& assetsManager);
 
     // The set-up after injection: the brain's cache, joining the fight group,
     // then the stored health and damage of the enemy's type.
     void Awake() override;
+    // A brain with the health and damage stats the set-up reads.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     // Begin attacking: the walk reached the run point.
     virtual void Attack() {}
@@ -52,8 +56,8 @@ public:
     // A direct hit (blasts on vehicles, crushed armour, a prop dropping the enemy).
     virtual void GetDamage(int /*damage*/, const Data::IEnemyData& /*data*/) {}
     // A hit on one of a soldier's bones, with the bone's head flag and the push for it.
-    virtual void GetDamage(int /*damage*/, const Data::IEnemyData& /*data*/, bool /*head*/, EnemyBone& /*enemyBone*/,
-                           platform::Vector3 /*force*/) {}
+    virtual void GetDamage(int /*damage*/, const Data::IEnemyData& /*data*/, bool /*head*/,
+                           EnemyBone& /*enemyBone*/, platform::Vector3 /*force*/) {}
     // The prop under the enemy was destroyed.
     virtual void Fall() {}
 
@@ -64,7 +68,7 @@ public:
 
     IBrain* Brain() const { return _brain.get(); }
     // The player's vehicle; null once it is gone.
-    PlayerTarget* Player() const;
+    Characters::PlayerController* Player() const { return _playerController.get(); }
     int RewardCoins() const { return _rewardCoins; }
     platform::Animator* GetAnimator() const { return _animator.get(); }
 
@@ -86,7 +90,7 @@ protected:
     std::unique_ptr<IBrain> _brain;
     platform::Handle<platform::Animator> _animator;
     int _rewardCoins = 0;
-    platform::Handle<platform::Component> _playerController;
+    platform::Handle<Characters::PlayerController> _playerController;
     platform::SignalBus* _signalBus = nullptr;
     float _damageDealt = 0.0f;
 };

@@ -1,11 +1,12 @@
 #include "enemies/EnemyBone.h"
 
 #include "enemies/EnemyBody.h"
-#include "enemies/PhysicsSeams.h"
 #include "game/Signals.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tasks/Waits.h"
 
@@ -17,15 +18,21 @@ constexpr int PushDelayFrames = 3;
 
 }  // namespace
 
-void EnemyBone::Construct(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
+void EnemyBone::Construct(platform::SignalBus& signalBus) {
+    _signalBus = &signalBus;
+}
+
+platform::Component* EnemyBone::Body() const {
+    return body.get();
+}
+
+bool EnemyBone::BodyIsDead() const {
+    const EnemyBody* soldier = body.get();
+    return soldier == nullptr || soldier->dead;
+}
 
 void EnemyBone::Start() {
-    for (platform::Component* component : GetGameObject().GetComponents<platform::Component>()) {
-        if (dynamic_cast<LoosePiece*>(component) != nullptr) {
-            _rigidbody = component;
-            break;
-        }
-    }
+    _rigidbody = GetGameObject().GetComponent<platform::Rigidbody>();
 }
 
 void EnemyBone::GetDamage(int damage, platform::Vector3 direction, float multiply) {
@@ -41,9 +48,17 @@ platform::Task EnemyBone::AddDirectionForce(platform::Vector3 force) {
     for (int frame = 0; frame < PushDelayFrames; ++frame) {
         co_await platform::NextFrame();
     }
-    if (LoosePiece* rigidbody = LoosePiece::From(_rigidbody)) {
+    if (platform::Rigidbody* rigidbody = _rigidbody.get()) {
         rigidbody->AddForce(force);
     }
+}
+
+void EnemyBone::OnCollisionEnter(platform::Collision& collision) {
+    ContactWith(collision.GetGameObject());
+}
+
+void EnemyBone::OnTriggerEnter(platform::Collider& other) {
+    ContactWith(other.GetGameObject());
 }
 
 void EnemyBone::ContactWith(const platform::GameObject& other) {
@@ -55,11 +70,13 @@ void EnemyBone::ContactWith(const platform::GameObject& other) {
         return;
     }
     if (_signalBus != nullptr) {
-        _signalBus->Fire(Game::PraiseIconsSignal{Game::PraiseIconsSignal::namePraise::obstructionKill});
+        _signalBus->Fire(
+            Game::PraiseIconsSignal{Game::PraiseIconsSignal::namePraise::obstructionKill});
     }
     // Crushed, never shot: the kill must not count as a head shot.
     _head = false;
-    GetDamage(CrushDamage, GetTransform().Position() - other.GetTransform().Position(), CrushMultiply);
+    GetDamage(CrushDamage, GetTransform().Position() - other.GetTransform().Position(),
+              CrushMultiply);
 }
 
 }  // namespace Implementations::EnemyControllers

@@ -4,6 +4,7 @@
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/math/MathTypes.h"
 #include "platform/tasks/Task.h"
 
@@ -37,11 +38,17 @@ public:
     // The push is direction * multiply * _forceDirection (the direction is
     // not normalised); the damage is doubled on a head bone.
     void GetDamage(int damage, platform::Vector3 direction, float multiply);
+    bool IsHeadBone() const { return _head; }
+    platform::Component* Body() const;
+    // A bone whose soldier is gone counts as a dead one's: nothing to hit.
+    bool BodyIsDead() const;
     // Three frames from now, pushes the bone's rigid body. The wait ends with
     // the bone, or when its rigid body is gone.
     platform::Task AddDirectionForce(platform::Vector3 force);
     // A collider of `other` touched the bone; wreckage crushes the soldier.
     void ContactWith(const platform::GameObject& other);
+    void OnCollisionEnter(platform::Collision& collision) override;
+    void OnTriggerEnter(platform::Collider& other) override;
 
     void Start() override;
 
@@ -55,7 +62,7 @@ public:
 private:
     float _forceDirection = 0.0f;
     bool _damageProps = false;
-    platform::Handle<platform::Component> _rigidbody;
+    platform::Handle<platform::Rigidbody> _rigidbody;
     platform::SignalBus* _signalBus = nullptr;
 };
 

@@ -1,14 +1,15 @@
 #include "enemies/EnemyBrain.h"
 
 #include "enemies/EnemyBrainError.h"
-#include "enemies/PlayerTarget.h"
 
 #include "platform/content/SchemaRegistry.h"
 #include "platform/content/TypeInfo.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 #include <typeinfo>
 
 namespace Implementations::EnemyControllers {
@@ -25,8 +26,8 @@ std::string Label(std::type_index type) {
 
 }  // namespace
 
-void EnemyBrain::Construct(PlayerTarget& player, platform::Container& diContainer) {
-    playerController = platform::Handle<platform::Component>(player.TargetComponent());
+void EnemyBrain::Construct(Characters::PlayerController& player, platform::Container& diContainer) {
+    playerController = player;
     _diContainer = &diContainer;
     for (IAttribute* attribute : _attributesContainer.GetAllAttributes()) {
         _diContainer->InjectDynamic(*attribute);
@@ -46,8 +47,9 @@ void EnemyBrain::Initialize() {
         const std::type_index type = typeid(*attribute);
         if (!_attributes->try_emplace(type, attribute).second) {
             // The first one stays, as the container's own lookups find it first.
-            platform::LogError("An enemy brain holds two attributes of class {}; the first one is used",
-                               Label(type));
+            platform::LogError(
+                "An enemy brain holds two attributes of class {}; the first one is used",
+                Label(type));
         }
     }
 }
@@ -75,8 +77,6 @@ IAttribute& EnemyBrain::GetAttribute(std::type_index type) {
     throw EnemyBrainError("the enemy has no attribute " + Label(type));
 }
 
-PlayerTarget* EnemyBrain::Player() const { return PlayerTarget::From(playerController); }
-
 void EnemyBrain::SetOperation(platform::TypeKey kind, std::unique_ptr<IOperation> operation) {
     _dataOperations[std::move(kind)] = std::move(operation);
 }
@@ -88,6 +88,45 @@ bool EnemyBrain::HasOperation(std::type_index kind) const {
         }
     }
     return false;
+}
+
+void EnemyBrain::CheckContent(platform::ContentChecks& checks) const {
+    std::vector<std::type_index> seen;
+    const std::vector<IAttribute*> attributes = _attributesContainer.GetAllAttributes();
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        const std::type_index type = typeid(*attributes[i]);
+        if (std::find(seen.begin(), seen.end(), type) != seen.end()) {
+            checks.Problem(
+                platform::ContentChecks::Entry("_attributesContainer._attributes", i),
+                "a second " + Label(type) + "; an enemy holds one attribute of each class");
+        }
+        seen.push_back(type);
+    }
+    for (const auto& [kind, operation] : _dataOperations) {
+        if (operation == nullptr) {
+            checks.Problem("_dataOperations." + kind.name, "has no operation");
+        } else {
+            checks.Nested("_dataOperations." + kind.name, *operation);
+        }
+    }
+}
+
+void EnemyBrain::RequireSteps(platform::ContentChecks& checks, const std::string& where,
+                              std::initializer_list<std::type_index> kinds) const {
+    for (const std::type_index kind : kinds) {
+        if (!HasOperation(kind)) {
+            checks.Problem(where + "._dataOperations", "has no operation for " + Label(kind));
+        }
+    }
+}
+
+void EnemyBrain::RequireAttributes(platform::ContentChecks& checks, const std::string& where,
+                                   std::initializer_list<std::type_index> classes) const {
+    for (const std::type_index type : classes) {
+        if (_attributesContainer.GetStat(type) == nullptr) {
+            checks.Problem(where + "._attributesContainer", "has no " + Label(type));
+        }
+    }
 }
 
 }  // namespace Implementations::EnemyControllers

@@ -4,14 +4,18 @@
 #include "enemies/IBrain.h"
 #include "enemies/IOperation.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeKey.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "player/PlayerController.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 
@@ -20,8 +24,6 @@ class Container;
 }
 
 namespace Implementations::EnemyControllers {
-
-class PlayerTarget;
 
 // The brain every enemy is authored with: its attributes and its step table,
 // which maps each step kind to the operation that carries it out.
@@ -34,7 +36,8 @@ public:
 
     // Injected by the body: keeps the player and the container, then injects
     // every attribute in list order.
-    void Construct(PlayerTarget& playerController, platform::Container& diContainer);
+    void Construct(Characters::PlayerController& playerController,
+                   platform::Container& diContainer);
 
     // Acts once: builds the attribute cache by class from the container. A
     // second attribute of a class already cached is left out with an error
@@ -44,14 +47,20 @@ public:
     void Decide(const Data::IEnemyData* data) override;
     void Decide(const Data::IEnemyData& data) { Decide(&data); }
     IAttribute& GetAttribute(std::type_index type) override;
+    // One attribute per class, and an operation under every authored kind.
+    void CheckContent(platform::ContentChecks& checks) const;
+    // Problems, placed below `where` (the holder's field), unless the step
+    // table has an operation for each of `kinds` / there is each attribute.
+    void RequireSteps(platform::ContentChecks& checks, const std::string& where,
+                      std::initializer_list<std::type_index> kinds) const;
+    void RequireAttributes(platform::ContentChecks& checks, const std::string& where,
+                           std::initializer_list<std::type_index> classes) const;
 
     template <class A>
     A& GetAttribute() {
         return static_cast<A&>(GetAttribute(typeid(A)));
     }
 
-    // The player as the operations see it; null once it is gone.
-    PlayerTarget* Player() const;
     bool IsInitialized() const { return _isInitialized; }
 
     AttributesContainer& Attributes() { return _attributesContainer; }
@@ -59,7 +68,7 @@ public:
     void SetOperation(platform::TypeKey kind, std::unique_ptr<IOperation> operation);
     bool HasOperation(std::type_index kind) const;
 
-    platform::Handle<platform::Component> playerController;
+    platform::Handle<Characters::PlayerController> playerController;
 
 private:
     AttributesContainer _attributesContainer;

@@ -2,7 +2,6 @@
 
 #include "enemies/EnemyBody.h"
 #include "enemies/FightCamera.h"
-#include "enemies/ShootableTarget.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -26,9 +25,13 @@ void EnemyCounter::Describe(platform::TypeSchema<EnemyCounter>& schema) {
 
 EnemyCounter::~EnemyCounter() = default;
 
-bool EnemyCounter::Empty() const { return bodies.empty(); }
+bool EnemyCounter::Empty() const {
+    return bodies.empty();
+}
 
-void EnemyCounter::AddFromList(EnemyBody& body) { bodies.emplace_back(body); }
+void EnemyCounter::AddFromList(EnemyBody& body) {
+    bodies.emplace_back(body);
+}
 
 void EnemyCounter::RemoveFromList(EnemyBody& body) {
     const platform::Handle<EnemyBody> handle(body);
@@ -57,7 +60,8 @@ void EnemyCounter::EnemiesStartAttack() {
     if (_targetLook.alive()) {
         FightCamera* camera = FightCamera::From(_mainCamera);
         if (camera == nullptr) {
-            platform::LogError("Fight group {} has a look target but no camera rig to turn", GetGameObject().Name());
+            platform::LogError("Fight group {} has a look target but no camera rig to turn",
+                               GetGameObject().Name());
         } else {
             camera->SetTargetLook(_targetLook);
             if (!camera->InTutorialMode()) {
@@ -76,7 +80,7 @@ void EnemyCounter::EnemiesStartAttack() {
         }
     }
     for (const auto& barrel : std::vector(_explosiveObj)) {
-        if (ShootableTarget* target = ShootableTarget::From(barrel)) {
+        if (Weapon::ExplosiveObject* target = barrel.get()) {
             target->CanShoot(true);
         }
     }
@@ -94,9 +98,15 @@ void EnemyCounter::EnemiesStopAttack() {
         }
     }
     for (const auto& barrel : std::vector(_explosiveObj)) {
-        if (ShootableTarget* target = ShootableTarget::From(barrel)) {
+        if (Weapon::ExplosiveObject* target = barrel.get()) {
             target->CanShoot(false);
         }
+    }
+}
+
+void EnemyCounter::CheckContent(platform::ContentChecks& checks) const {
+    if (_targetLook.alive() && FightCamera::From(_mainCamera) == nullptr) {
+        checks.Problem("_mainCamera", "must be the camera rig when a look target is set");
     }
 }
 

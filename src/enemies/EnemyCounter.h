@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/AuthoredEvent.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
+#include "weapons/ExplosiveObject.h"
 
 #include <string_view>
 #include <vector>
@@ -25,6 +27,9 @@ public:
 
     EnemyCounter() = default;
     ~EnemyCounter() override;
+
+    // A look target needs the camera rig that turns toward it.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     // Appends, duplicates included.
     void AddFromList(EnemyBody& body);
@@ -48,7 +53,7 @@ public:
 
 private:
     std::vector<platform::Handle<EnemyBody>> _cars;
-    std::vector<platform::Handle<platform::Component>> _explosiveObj;
+    std::vector<platform::Handle<Weapon::ExplosiveObject>> _explosiveObj;
     platform::AuthoredEvent _allDead;
     platform::AuthoredEvent _oneDead;
     platform::AuthoredEvent _twoDead;

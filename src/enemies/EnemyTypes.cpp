@@ -10,15 +10,17 @@
 #include "enemies/EnemyBody.h"
 #include "enemies/EnemyBone.h"
 #include "enemies/EnemyBrain.h"
+#include "enemies/EnemyCar.h"
 #include "enemies/EnemyCounter.h"
 #include "enemies/EnemyData.h"
 #include "enemies/EnemyWeapon.h"
 #include "enemies/GetDamageOperation.h"
+#include "enemies/HealthBarVehicle.h"
+#include "enemies/Helicopter.h"
 #include "enemies/HealthAttribute.h"
 #include "enemies/IdleOperation.h"
 #include "enemies/MotionOperation.h"
 #include "enemies/MotionSpeedAttribute.h"
-#include "enemies/PlayerTarget.h"
 #include "enemies/ShootingController.h"
 
 #include "assets/AssetsManager.h"
@@ -56,8 +58,13 @@ void RegisterEnemyTypes() {
     platform::RegisterComponentType<Armor>("Armor");
     platform::RegisterComponentType<Weapon::EnemyWeapon>("EnemyWeapon");
     platform::RegisterComponentType<EnemyCounter>("EnemyCounter");
-    platform::RegisterComponentType<ShootingController>("ShootingController");
+    platform::RegisterComponentType<ShootingController>(
+        "ShootingController");
     platform::RegisterComponentType<AnimationEventsHandler>("AnimationEventsHandler");
+    platform::RegisterPlainType<EnemyCar::ZoneSettings>("CarZoneSettings");
+    platform::RegisterComponentType<EnemyCar>("EnemyCar");
+    platform::RegisterComponentType<Helicopter>("Helicopter");
+    platform::RegisterComponentType<HealthBarVehicle>("HealthBarVehicle");
 }
 
 }  // namespace Implementations::EnemyControllers

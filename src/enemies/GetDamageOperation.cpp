@@ -16,4 +16,13 @@ void GetDamageOperation::Execute(const Data::IEnemyData& /*data*/, EnemyBrain& b
     }
 }
 
+void GetDamageOperation::CheckContent(platform::ContentChecks& checks) const {
+    if (!_body.alive()) {
+        checks.Problem("_body", "is required");
+    }
+    if (!_damage.alive()) {
+        checks.Problem("_damage", "is required");
+    }
+}
+
 }  // namespace Implementations::EnemyControllers::Operations

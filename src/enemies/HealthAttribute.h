@@ -29,7 +29,9 @@ public:
 
     HealthAttribute() = default;
     HealthAttribute(float startHealth, std::string enemyType, float multiplyUpgrade = 1.33f)
-        : _startHealth(startHealth), _enemyType(std::move(enemyType)), _multiplyUpgrade(multiplyUpgrade) {}
+        : _startHealth(startHealth),
+          _enemyType(std::move(enemyType)),
+          _multiplyUpgrade(multiplyUpgrade) {}
 
     void Construct(Progression::ProgressionManager& progressionManager);
 

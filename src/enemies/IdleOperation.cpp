@@ -9,4 +9,10 @@ void IdleOperation::Execute(const Data::IEnemyData& /*data*/, EnemyBrain& /*brai
     }
 }
 
+void IdleOperation::CheckContent(platform::ContentChecks& checks) const {
+    if (!_animator.alive()) {
+        checks.Problem("_animator", "is required");
+    }
+}
+
 }  // namespace Implementations::EnemyControllers::Operations

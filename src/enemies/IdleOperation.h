@@ -2,6 +2,7 @@
 
 #include "enemies/IOperation.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Handle.h"
@@ -16,6 +17,8 @@ public:
     }
 
     void Execute(const Data::IEnemyData& data, EnemyBrain& brain) override;
+    // Every reference but the optional ones must be authored.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     platform::Handle<platform::Animator> _animator;
 };

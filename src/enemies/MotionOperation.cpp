@@ -60,8 +60,9 @@ void MotionOperation::Execute(const Data::IEnemyData& /*data*/, EnemyBrain& brai
 
 platform::Task MotionOperation::Walk(EnemyBody& /*owner*/, platform::Handle<EnemyBody> body,
                                      platform::Handle<platform::Transform> runPoint,
-                                     platform::Handle<platform::Animator> animator, const MotionSpeedAttribute& speed,
-                                     platform::Handle<platform::Component> player) {
+                                     platform::Handle<platform::Animator> animator,
+                                     const MotionSpeedAttribute& speed,
+                                     platform::Handle<Characters::PlayerController> player) {
     // `speed` lives in the body's brain, and this flow dies with the body.
     bool moving = false;
     while (true) {
@@ -80,18 +81,31 @@ platform::Task MotionOperation::Walk(EnemyBody& /*owner*/, platform::Handle<Enem
                 walkAnimator->SetBool("IsMoving", true);
             }
         }
-        transform.SetPosition(platform::MoveTowards(transform.Position(), point->Position(),
-                                                    speed.speedMotion() * platform::Time::DeltaTime()));
+        transform.SetPosition(
+            platform::MoveTowards(transform.Position(), point->Position(),
+                                  speed.speedMotion() * platform::Time::DeltaTime()));
         co_await platform::NextPhysicsStep();
     }
     EnemyBody* walker = body.get();
     if (!walker->tracking) {
         co_return;
     }
-    if (platform::Component* target = player.get()) {
+    if (Characters::PlayerController* target = player.get()) {
         TurnToward(walker->GetTransform(), target->GetTransform().Position());
     }
     walker->Attack();
+}
+
+void MotionOperation::CheckContent(platform::ContentChecks& checks) const {
+    if (!_runPoint.alive()) {
+        checks.Problem("_runPoint", "is required");
+    }
+    if (!_body.alive()) {
+        checks.Problem("_body", "is required");
+    }
+    if (!_animator.alive()) {
+        checks.Problem("_animator", "is required");
+    }
 }
 
 }  // namespace Implementations::EnemyControllers::Operations

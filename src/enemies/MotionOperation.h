@@ -3,6 +3,7 @@
 #include "enemies/EnemyBody.h"
 #include "enemies/IOperation.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Handle.h"
@@ -35,6 +36,8 @@ public:
 
     // Returns once the walk first waits (or has ended).
     void Execute(const Data::IEnemyData& data, EnemyBrain& brain) override;
+    // Every reference but the optional ones must be authored.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     platform::Handle<platform::Transform> _runPoint;
     platform::Handle<EnemyBody> _body;
@@ -43,8 +46,9 @@ public:
 private:
     static platform::Task Walk(EnemyBody& owner, platform::Handle<EnemyBody> body,
                                platform::Handle<platform::Transform> runPoint,
-                               platform::Handle<platform::Animator> animator, const MotionSpeedAttribute& speed,
-                               platform::Handle<platform::Component> player);
+                               platform::Handle<platform::Animator> animator,
+                               const MotionSpeedAttribute& speed,
+                               platform::Handle<Characters::PlayerController> player);
 };
 
 }  // namespace Implementations::EnemyControllers::Operations

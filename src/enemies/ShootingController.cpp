@@ -1,14 +1,17 @@
 #include "enemies/ShootingController.h"
 
-#include "enemies/ViewBounds.h"
+#include "enemies/TargetCollider.h"
 #include "game/Signals.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/signals/SignalBus.h"
 
 namespace Implementations::EnemyControllers {
 
-void ShootingController::Construct(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
+void ShootingController::Construct(platform::SignalBus& signalBus) {
+    _signalBus = &signalBus;
+}
 
 void ShootingController::DisactiveShoot() {
     if (!_activeSignal) {
@@ -22,12 +25,7 @@ void ShootingController::DisactiveShoot() {
 
 void ShootingController::Start() {
     _mainCamera = platform::Camera::Main();
-    for (platform::Component* component : GetGameObject().GetComponents<platform::Component>()) {
-        if (dynamic_cast<ViewBounds*>(component) != nullptr) {
-            _objCollider = component;
-            break;
-        }
-    }
+    _objCollider = TargetCollider::Find(GetGameObject());
 }
 
 void ShootingController::Update() {
@@ -44,16 +42,22 @@ void ShootingController::Update() {
     }
 }
 
-void ShootingController::OnDisable() { DisactiveShoot(); }
+void ShootingController::OnDisable() {
+    DisactiveShoot();
+}
 
 bool ShootingController::InView() {
-    platform::Component* collider = _objCollider.get();
-    const platform::Camera* camera = _mainCamera.get();
-    if (collider == nullptr || camera == nullptr || !collider->IsActiveAndEnabled()) {
+    const platform::Component* collider = _objCollider.get();
+    const auto* camera = dynamic_cast<const platform::Camera*>(_mainCamera.get());
+    platform::Vector3 min;
+    platform::Vector3 max;
+    if (collider == nullptr || camera == nullptr ||
+        !TargetCollider::WorldBox(*collider, min, max)) {
         return false;
     }
-    _planes = camera->CalculateFrustumPlanes();
-    return platform::TestPlanesAABB(_planes, dynamic_cast<const ViewBounds&>(*collider).WorldBounds());
+    // The view is taken afresh at every test: the camera moves with the turret.
+    const platform::FrustumPlanes planes = camera->CalculateFrustumPlanes();
+    return platform::TestPlanesAABB(planes, platform::Bounds::FromMinMax(min, max));
 }
 
 }  // namespace Implementations::EnemyControllers

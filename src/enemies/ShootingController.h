@@ -3,7 +3,6 @@
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/render/Camera.h"
 
 namespace platform {
 class SignalBus;
@@ -38,8 +37,7 @@ private:
     bool InView();
 
     platform::Handle<platform::Component> _objCollider;
-    platform::Handle<platform::Camera> _mainCamera;
-    platform::FrustumPlanes _planes{};
+    platform::Handle<platform::Component> _mainCamera;  // the scene's main camera
     bool _check = false;
     bool _activeSignal = false;
     platform::SignalBus* _signalBus = nullptr;

@@ -63,12 +63,12 @@ void PlayerController::SetState(std::unique_ptr<ICharacterState> characterState)
 }
 
 float PlayerController::FollowerSpeed() const {
-    const IRouteFollower* follower = splineFollower.get();
+    const platform::SplineFollower* follower = splineFollower.get();
     return follower != nullptr ? follower->Speed() : 0.0f;
 }
 
 void PlayerController::SetFollowerSpeed(float speed) {
-    if (IRouteFollower* follower = splineFollower.get()) {
+    if (platform::SplineFollower* follower = splineFollower.get()) {
         follower->SetSpeed(speed);
     }
 }
@@ -116,7 +116,7 @@ void PlayerController::ResultSent(Game::GameplayResultSignal /*signal*/) { _resu
 void PlayerController::RocketScreenSent(Game::GetRocketScreenSignal /*signal*/) { _resultSent = true; }
 
 void PlayerController::LateUpdate() {
-    if (const IRouteFollower* follower = splineFollower.get()) {
+    if (const platform::SplineFollower* follower = splineFollower.get()) {
         _signalBus->Fire(Game::PathCounterSignal{static_cast<float>(follower->Progress())});
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "audio/AudioPlayer.h"
+#include "camera/ICameraVehicle.h"
+#include "enemies/PlayerTarget.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/ICharacter.h"
@@ -14,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
+#include "platform/kits/spline/SplineFollower.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tasks/Task.h"
 
@@ -31,7 +34,10 @@ namespace Implementations::Characters {
 // One result per level: once any result (or the rocket screen) went out for
 // this level the vehicle sends no loss and ignores further hits; the vehicle
 // lives as long as its level, so its own latch is the level's.
-class PlayerController final : public platform::Component, public ICharacter {
+class PlayerController final : public platform::Component,
+                               public ICharacter,
+                               public EnemyControllers::PlayerTarget,
+                               public CameraControllers::ICameraVehicle {
 public:
     static constexpr std::string_view Health = "hp";
     static constexpr std::string_view StartCharAnimation = "Started";
@@ -66,7 +72,13 @@ public:
     // Takes a hit: sound, health, HealthCounterSignal then BloodScreenSignal,
     // the damage looks, and death at 0. Ignored once dead or once this level
     // has its result.
-    void GetDamage(float damage);
+    void GetDamage(float damage) override;
+
+    // The vehicle as the enemies see it.
+    platform::Component& TargetComponent() override { return *this; }
+    bool IsDead() const override { return _isDead; }
+    int& KillCount() override { return killCount; }
+    bool& FirstBlood() override { return firstBlood; }
 
     // The follower's speed (0 without a follower) and its setter.
     float FollowerSpeed() const;
@@ -84,7 +96,7 @@ public:
     // The soldiers' shared kill streak.
     bool firstBlood = false;
     int killCount = 0;
-    platform::Handle<IRouteFollower> splineFollower;
+    platform::Handle<platform::SplineFollower> splineFollower;
 
 private:
     void InitHealthCounter();

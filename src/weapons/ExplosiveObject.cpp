@@ -1,6 +1,11 @@
 #include "weapons/ExplosiveObject.h"
 
+#include "enemies/EnemyBody.h"
+#include "enemies/EnemyBone.h"
+#include "enemies/EnemyData.h"
+
 #include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/core/Transform.h"
 #include "platform/tasks/Waits.h"
 
@@ -21,16 +26,30 @@ void ExplosiveObject::Describe(platform::TypeSchema<ExplosiveObject>& schema) {
         .Method("SpawnParticle", &ExplosiveObject::SpawnParticle);
 }
 
+void ExplosiveObject::CheckContent(platform::ContentChecks& checks) const {
+    if (_zoneSettings.Radius < 0.0f) {
+        checks.Problem("_zoneSettings.Radius", "a blast radius cannot be negative");
+    }
+}
+
 void ExplosiveObject::Construct(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
 
-void ExplosiveObject::Start() { _boxCollider = GetGameObject().GetComponent<ISolidCollider>(); }
+void ExplosiveObject::Start() { _boxCollider = GetGameObject().GetComponent<platform::BoxCollider>(); }
+
+void ExplosiveObject::OnTriggerEnter(platform::Collider& other) {
+    // Both sides hear a trigger contact. Another trigger touching this barrel
+    // touched its box, not its blast sphere: that is the other blast's contact.
+    if (!other.IsTrigger()) {
+        OnContact(other.GetGameObject());
+    }
+}
 
 void ExplosiveObject::ExplosionEvent() { Explosion(); }
 
 Game::AimShotSignal::ShootResult ExplosiveObject::Explosion() {
     ExplosionShake::Shake();
     RadiusHit(_zoneSettings);
-    if (ISolidCollider* box = _boxCollider.get()) {
+    if (platform::BoxCollider* box = _boxCollider.get()) {
         box->SetEnabled(false);
     }
     if (Audio::AudioPlayer* sound = _exlosiveAudio.get()) {
@@ -49,21 +68,21 @@ Game::AimShotSignal::ShootResult ExplosiveObject::Explosion() {
 }
 
 void ExplosiveObject::RadiusHit(ZoneSettings zoneSettings) {
-    if (IDestructionBomb* bomb = _destructionBomb.get()) {
+    if (platform::DestructionBomb* bomb = _destructionBomb.get()) {
         bomb->Explode();
     }
     SwitchOff().Forget();
     if (_signalBus != nullptr) {
         _signalBus->Fire(Game::PraiseIconsSignal{Game::PraiseIconsSignal::namePraise::explosiveKill});
     }
-    if (ISphereTrigger* sphere = _sphereCollider.get()) {
+    if (platform::SphereCollider* sphere = _sphereCollider.get()) {
         sphere->SetRadius(zoneSettings.Radius);
     }
 }
 
 platform::Task ExplosiveObject::SwitchOff() {
     co_await platform::Delay(BlastMilliseconds);
-    if (ISphereTrigger* sphere = _sphereCollider.get()) {
+    if (platform::SphereCollider* sphere = _sphereCollider.get()) {
         sphere->SetEnabled(false);
     }
     co_await platform::Delay(SwitchOffMilliseconds);
@@ -71,7 +90,7 @@ platform::Task ExplosiveObject::SwitchOff() {
 }
 
 void ExplosiveObject::CanShoot(bool can) {
-    if (IShootingTarget* target = _shootingController.get()) {
+    if (EnemyControllers::ShootingController* target = _shootingController.get()) {
         target->Activator(can);
         if (!can) {
             target->DisactiveShoot();
@@ -93,15 +112,15 @@ void ExplosiveObject::OnContact(platform::GameObject& other) {
         }
     };
     if (other.CompareTag("Enemy")) {
-        auto* bone = other.GetComponent<IEnemyBoneTarget>();
+        auto* bone = other.GetComponent<EnemyControllers::EnemyBone>();
         if (bone == nullptr) {
             missing("Enemy");
             return;
         }
-        if (bone->BodyIsDead() && bone->IsHeadBone()) {
+        const EnemyControllers::EnemyBody* body = bone->body.get();
+        if (body != nullptr && body->dead && bone->_head) {
             return;
         }
-        const platform::Component* body = bone->Body();
         const platform::ObjectId enemy = body != nullptr ? body->Id() : bone->Id();
         if (std::find(_cachedHitEnemy.begin(), _cachedHitEnemy.end(), enemy) == _cachedHitEnemy.end()) {
             _cachedHitEnemy.push_back(enemy);
@@ -109,12 +128,12 @@ void ExplosiveObject::OnContact(platform::GameObject& other) {
                             _zoneSettings.ForceFactor);
         }
     } else if (other.CompareTag("EnemyCar")) {
-        auto* car = other.GetComponent<IEnemyVehicleTarget>();
+        auto* car = other.GetComponent<EnemyControllers::EnemyBody>();
         if (car == nullptr) {
             missing("EnemyCar");
-        } else if (!car->IsDead()) {
+        } else if (!car->dead) {
             // Cars are not remembered: each of a car's colliders takes the blast.
-            car->GetDamage(BlastDamage);
+            car->GetDamage(BlastDamage, EnemyControllers::Data::GetDamageData{});
         }
     } else if (other.CompareTag("ExplosiveObject")) {
         if (auto* barrel = other.GetComponent<ExplosiveObject>()) {

@@ -2,16 +2,20 @@
 
 #include "audio/AudioPlayer.h"
 #include "game/Signals.h"
-#include "weapons/EnemyPorts.h"
+#include "enemies/ShootableTarget.h"
+#include "enemies/ShootingController.h"
 #include "weapons/KitPorts.h"
-#include "weapons/PhysicsPorts.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"
+#include "platform/kits/destruction/DestructionBomb.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tasks/Task.h"
@@ -30,7 +34,7 @@ namespace Implementations::Weapon {
 //
 // Every call of Explosion repeats the whole detonation, also while an earlier
 // one is pending; chains end because a spent barrel's box and sphere are off.
-class ExplosiveObject final : public platform::Component {
+class ExplosiveObject final : public platform::Component, public EnemyControllers::ShootableTarget {
 public:
     static constexpr int BlastDamage = 10000;
     static constexpr int BlastMilliseconds = 100;
@@ -54,7 +58,7 @@ public:
     // The blast part of a detonation.
     void RadiusHit(ZoneSettings zoneSettings);
     // Switches the barrel's target test on or off (off also ends its "in view").
-    void CanShoot(bool can);
+    void CanShoot(bool can) override;
     void SpawnParticle();
     // A collider's object entered the blast sphere.
     void OnContact(platform::GameObject& other);
@@ -63,7 +67,11 @@ public:
     std::function<void()> OnTriggered;
     const ZoneSettings& Zone() const { return _zoneSettings; }
 
+    // A negative blast radius is no sphere.
+    void CheckContent(platform::ContentChecks& checks) const;
+
     void Start() override;
+    void OnTriggerEnter(platform::Collider& other) override;
 
 private:
     platform::Task SwitchOff();
@@ -73,15 +81,15 @@ private:
     platform::Handle<platform::ParticleSystem> _particleContract;
     ZoneSettings _zoneSettings;
     platform::Color _gizmosColor{1.0f, 0.0f, 0.0f, 1.0f};
-    platform::Handle<IDestructionBomb> _destructionBomb;
-    platform::Handle<IShootingTarget> _shootingController;
-    platform::Handle<ISphereTrigger> _sphereCollider;
+    platform::Handle<platform::DestructionBomb> _destructionBomb;
+    platform::Handle<EnemyControllers::ShootingController> _shootingController;
+    platform::Handle<platform::SphereCollider> _sphereCollider;
     std::vector<platform::Handle<platform::GameObject>> _meshes;
     platform::Handle<Audio::AudioPlayer> _exlosiveAudio;
     // Soldiers' bodies this barrel hit; never cleared, so a soldier is hit once by it.
     std::vector<platform::ObjectId> _cachedHitEnemy;
     platform::SignalBus* _signalBus = nullptr;
-    platform::Handle<ISolidCollider> _boxCollider;
+    platform::Handle<platform::BoxCollider> _boxCollider;
     bool _missingComponentLogged = false;
 };
 

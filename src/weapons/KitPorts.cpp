@@ -1,5 +1,7 @@
 #include "weapons/KitPorts.h"
 
+#include "camera/CameraShakeEvent.h"
+
 #include <utility>
 
 namespace Implementations::Weapon {
@@ -7,6 +9,8 @@ namespace Implementations::Weapon {
 void ExplosionShake::Shake() {
     if (const auto& shaker = Shaker()) {
         shaker();
+    } else {
+        CameraShakeEvent::Shake();
     }
 }
 

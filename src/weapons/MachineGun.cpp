@@ -1,5 +1,7 @@
 #include "weapons/MachineGun.h"
 
+#include "controls/JoystickOverride.h"
+
 #include "platform/core/Log.h"
 #include "platform/tasks/Waits.h"
 
@@ -22,10 +24,7 @@ void MachineGun::Describe(platform::TypeSchema<MachineGun>& schema) {
         .Field("_shellRepeating", &MachineGun::_shellRepeating);
 }
 
-void MachineGun::Construct(ICastQueries& casts, IAimInput& aimInput) {
-    _casts = &casts;
-    _aimInput = &aimInput;
-}
+void MachineGun::Construct(ICastQueries& casts) { _casts = &casts; }
 
 void MachineGun::Start() {
     if (_signalBus == nullptr || _casts == nullptr) {
@@ -135,7 +134,7 @@ void MachineGun::Arm() {
 bool MachineGun::CanFire() const {
     const Characters::PlayerController* vehicle = _playerController.get();
     const bool dead = vehicle != nullptr && vehicle->isDead();
-    return _aimInput->Pressed() && _canShoot && !_rocketLauncherActivate && !_overheat && !dead;
+    return UI::JoystickOverride::Pressed && _canShoot && !_rocketLauncherActivate && !_overheat && !dead;
 }
 
 void MachineGun::Update() {
@@ -187,7 +186,7 @@ void MachineGun::FireOneShot() {
             }
         }
     }
-    if (IDestructionGun* kitGun = _destructionGun.get()) {
+    if (platform::DestructionGun* kitGun = _destructionGun.get()) {
         kitGun->Shoot(1);
     }
     if (platform::ParticleSystem* shells = _shellRepeating.get()) {

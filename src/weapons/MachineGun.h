@@ -4,7 +4,6 @@
 #include "assets/SpawnParticles.h"
 #include "game/Signals.h"
 #include "player/PlayerController.h"
-#include "weapons/ControlPorts.h"
 #include "weapons/KitPorts.h"
 #include "weapons/MachineGunHealper.h"
 #include "weapons/PhysicsPorts.h"
@@ -14,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
+#include "platform/kits/destruction/DestructionGun.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tasks/Task.h"
 
@@ -40,13 +40,13 @@ public:
     static constexpr int SeedDamage = 25;
     static constexpr int SeedFireRate = 150;
     static constexpr float CastRadius = 0.2f;
-    static constexpr int SecondCastMask = 1 << 3;
+    static constexpr platform::LayerMask SecondCastMask = platform::Layers::MaskOf(3);
     static constexpr int ArmMilliseconds = 1500;
     static constexpr int RocketFreeMilliseconds = 500;
 
     static void Describe(platform::TypeSchema<MachineGun>& schema);
 
-    void Construct(ICastQueries& casts, IAimInput& aimInput);
+    void Construct(ICastQueries& casts);
 
     void CanShootSignalHandler(Game::CanShootSignal signal);
     void OverheatSignalHandler(Game::OverheatSignal signal);
@@ -79,7 +79,7 @@ private:
     EffectContract _spawnParticles;
     EffectContract _spawnTrailParticles;
     platform::Handle<MachineGunHealper> _machineGunHealper;
-    platform::Handle<IDestructionGun> _destructionGun;
+    platform::Handle<platform::DestructionGun> _destructionGun;
     platform::Handle<platform::GameObject> _hands;
     platform::Handle<platform::GameObject> _rocketLauncher;
     platform::Handle<platform::Transform> _spawnTrailTransform;
@@ -93,7 +93,6 @@ private:
     bool _overheat = false;
 
     ICastQueries* _casts = nullptr;
-    IAimInput* _aimInput = nullptr;
     bool _subscribed = false;
     // Counts rocket-mode changes, so a switch-off's delayed release never
     // undoes a later switch-on.

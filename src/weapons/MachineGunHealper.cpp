@@ -1,6 +1,9 @@
 #include "weapons/MachineGunHealper.h"
 
-#include "weapons/EnemyPorts.h"
+#include "enemies/Armor.h"
+#include "enemies/EnemyBody.h"
+#include "enemies/EnemyBone.h"
+#include "enemies/EnemyData.h"
 #include "weapons/ExplosiveObject.h"
 
 #include "platform/core/GameObject.h"
@@ -24,7 +27,7 @@ void MachineGunHealper::Hit(const CastHit& hit, int damage) {
         return;
     }
     if (object->CompareTag("Enemy")) {
-        if (auto* bone = object->GetComponent<IEnemyBoneTarget>()) {
+        if (auto* bone = object->GetComponent<EnemyControllers::EnemyBone>()) {
             bone->GetDamage(damage, object->GetTransform().Position() - GetTransform().Position(), BonePush);
             SpawnBlood(hit.point).Forget();
             return;
@@ -35,13 +38,13 @@ void MachineGunHealper::Hit(const CastHit& hit, int damage) {
             return;
         }
     } else if (object->CompareTag("EnemyCar") || object->CompareTag("Helicopter")) {
-        if (auto* vehicle = object->GetComponent<IEnemyVehicleTarget>()) {
-            vehicle->GetDamage(damage);
+        if (auto* vehicle = object->GetComponent<EnemyControllers::EnemyBody>()) {
+            vehicle->GetDamage(damage, EnemyControllers::Data::GetDamageData{});
             SpawnSparks(hit.point).Forget();
             return;
         }
     } else if (object->CompareTag("Armor")) {
-        if (auto* armor = object->GetComponent<IArmorTarget>()) {
+        if (auto* armor = object->GetComponent<EnemyControllers::Armor>()) {
             armor->GetDamage(damage);
             SpawnSparks(hit.point).Forget();
             return;
@@ -72,17 +75,24 @@ platform::TaskOf<bool> MachineGunHealper::SpawnAt(EffectContract& contract, plat
     co_return true;
 }
 
+// Each request is held in a named flow before it is awaited: GCC 12 mishandles
+// a flow awaited as a temporary inside a condition.
 platform::Task MachineGunHealper::SpawnBlood(platform::Vector3 point) {
-    co_await SpawnAt(_spawnBloodParticles, point);
+    platform::TaskOf<bool> blood = SpawnAt(_spawnBloodParticles, point);
+    co_await blood;
 }
 
 platform::Task MachineGunHealper::SpawnSparks(platform::Vector3 point) {
-    co_await SpawnAt(_spawnSparksParticles, point);
+    platform::TaskOf<bool> sparks = SpawnAt(_spawnSparksParticles, point);
+    co_await sparks;
 }
 
 platform::Task MachineGunHealper::SpawnDust(platform::Vector3 point) {
-    if (co_await SpawnAt(_spawnDustParticles, point)) {
-        co_await SpawnAt(_rockHitAudio, point);
+    platform::TaskOf<bool> dust = SpawnAt(_spawnDustParticles, point);
+    const bool shown = co_await dust;
+    if (shown) {
+        platform::TaskOf<bool> rockHit = SpawnAt(_rockHitAudio, point);
+        co_await rockHit;
     }
 }
 

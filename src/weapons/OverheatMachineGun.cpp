@@ -16,6 +16,12 @@ void OverheatMachineGun::Describe(platform::TypeSchema<OverheatMachineGun>& sche
         .Field("_overheatParticle", &OverheatMachineGun::_overheatParticle);
 }
 
+void OverheatMachineGun::CheckContent(platform::ContentChecks& checks) const {
+    if (_overHeatLimit < 0.0f) {
+        checks.Problem("_overHeatLimit", "the overheat limit cannot be negative");
+    }
+}
+
 void OverheatMachineGun::Construct(platform::SignalBus& signalBus, Game::SaveManager& saveManager) {
     _signalBus = &signalBus;
     _saveManager = &saveManager;

@@ -5,6 +5,7 @@
 #include "game/Signals.h"
 #include "player/PlayerPorts.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -41,6 +42,9 @@ public:
     float Heat() const { return _overheatValue; }
     float Limit() const { return _overHeatLimit; }
     bool Locked() const { return _overheat; }
+
+    // A negative limit would lock the gun at every shot.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     void Start() override;
     void FixedUpdate() override;

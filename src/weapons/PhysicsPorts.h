@@ -1,16 +1,15 @@
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/math/MathTypes.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
 
-#include <limits>
 #include <optional>
 
-// What the weapons need of the physics world: the casts of the gun and the
-// launcher, and the trigger spheres of blasts. Each is the smallest face the
-// weapons use, so the physics world's queries and colliders can stand behind it.
+// The casts of the machine gun and the rocket launcher, behind one small face
+// so tests can answer them; the game binds PhysicsCastQueries.
 namespace Implementations::Weapon {
 
 // The nearest thing a cast found.
@@ -22,30 +21,27 @@ struct CastHit {
 // Ray and sphere casts that ignore triggers and do not report a collider they start inside.
 class ICastQueries {
 public:
-    // Every layer but the one that casts ignore.
-    static constexpr int DefaultCastLayers = ~(1 << 2);
+    static constexpr platform::LayerMask DefaultCastLayers = platform::Layers::DefaultCastLayers;
     // "Unlimited": a large finite distance.
-    static constexpr float Infinity = 1.0e6f;
+    static constexpr float Infinity = platform::Physics::Infinity;
 
     virtual ~ICastQueries() = default;
     virtual std::optional<CastHit> Raycast(platform::Vector3 origin, platform::Vector3 direction, float maxDistance,
-                                           int layerMask) = 0;
+                                           platform::LayerMask layerMask) = 0;
     virtual std::optional<CastHit> SphereCast(platform::Vector3 origin, float radius, platform::Vector3 direction,
-                                              float maxDistance, int layerMask) = 0;
+                                              float maxDistance, platform::LayerMask layerMask) = 0;
 
 protected:
     ICastQueries() = default;
 };
 
-// A trigger sphere whose radius changes at run time; enabling, disabling or
-// growing it reports what it then overlaps as new contacts.
-class ISphereTrigger : public platform::Component {
+// The casts of the running world's physics.
+class PhysicsCastQueries final : public ICastQueries {
 public:
-    virtual float Radius() const = 0;
-    virtual void SetRadius(float radius) = 0;
+    std::optional<CastHit> Raycast(platform::Vector3 origin, platform::Vector3 direction, float maxDistance,
+                                   platform::LayerMask layerMask) override;
+    std::optional<CastHit> SphereCast(platform::Vector3 origin, float radius, platform::Vector3 direction,
+                                      float maxDistance, platform::LayerMask layerMask) override;
 };
-
-// A solid collider that casts can hit; switching it off takes it out of them.
-class ISolidCollider : public platform::Component {};
 
 }  // namespace Implementations::Weapon

@@ -1,7 +1,9 @@
 #include "weapons/PlayerProjectile.h"
 
 #include "game/Signals.h"
-#include "weapons/EnemyPorts.h"
+#include "enemies/EnemyBody.h"
+#include "enemies/EnemyBone.h"
+#include "enemies/EnemyData.h"
 #include "weapons/ExplosiveObject.h"
 #include "weapons/Projectile.h"
 
@@ -23,6 +25,15 @@ void PlayerProjectile::Describe(platform::TypeSchema<PlayerProjectile>& schema) 
         .Field("_explosion", &PlayerProjectile::_explosion);
 }
 
+void PlayerProjectile::CheckContent(platform::ContentChecks& checks) const {
+    if (!(_speed > 0.0f)) {
+        checks.Problem("_speed", "a rocket's speed must be above 0");
+    }
+    if (_radius < 0.0f) {
+        checks.Problem("_radius", "a blast radius cannot be negative");
+    }
+}
+
 void PlayerProjectile::Construct(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
 
 void PlayerProjectile::Shot(Projectile& projectile, platform::Vector3 targer, float damage) {
@@ -33,7 +44,7 @@ void PlayerProjectile::Shot(Projectile& projectile, platform::Vector3 targer, fl
         mesh->SetActive(true);
     }
     _projectile = projectile;
-    if (ISphereTrigger* sphere = _sphereCollider.get()) {
+    if (platform::SphereCollider* sphere = _sphereCollider.get()) {
         sphere->SetEnabled(true);
         sphere->SetRadius(0.0f);
     }
@@ -47,7 +58,7 @@ void PlayerProjectile::Activate() {
         return;
     }
     _destroy = true;
-    if (IDestructionBomb* bomb = _destructionBomb.get()) {
+    if (platform::DestructionBomb* bomb = _destructionBomb.get()) {
         bomb->Explode();
     }
     if (Audio::AudioPlayer* sound = _explosion.get()) {
@@ -56,7 +67,7 @@ void PlayerProjectile::Activate() {
     if (platform::ParticleSystem* particles = _particlesContract.get()) {
         particles->Play();
     }
-    if (ISphereTrigger* sphere = _sphereCollider.get()) {
+    if (platform::SphereCollider* sphere = _sphereCollider.get()) {
         sphere->SetRadius(_radius);
     }
     ExplosionShake::Shake();
@@ -90,11 +101,11 @@ void PlayerProjectile::OnContact(platform::GameObject& other) {
         }
     };
     if (other.CompareTag("Enemy")) {
-        if (auto* bone = other.GetComponent<IEnemyBoneTarget>()) {
-            if (bone->BodyIsDead() && bone->IsHeadBone()) {
+        if (auto* bone = other.GetComponent<EnemyControllers::EnemyBone>()) {
+            const EnemyControllers::EnemyBody* body = bone->body.get();
+            if (body != nullptr && body->dead && bone->_head) {
                 return;
             }
-            const platform::Component* body = bone->Body();
             if (HitOnce(body != nullptr ? body->Id() : bone->Id())) {
                 bone->GetDamage(_damage, other.GetTransform().Position() - projectile->GetTransform().Position(),
                                 _forceFactor);
@@ -107,12 +118,12 @@ void PlayerProjectile::OnContact(platform::GameObject& other) {
             missing("Enemy");
         }
     } else if (other.CompareTag("EnemyCar") || other.CompareTag("Helicopter")) {
-        if (auto* vehicle = other.GetComponent<IEnemyVehicleTarget>()) {
-            if (vehicle->IsDead()) {
+        if (auto* vehicle = other.GetComponent<EnemyControllers::EnemyBody>()) {
+            if (vehicle->dead) {
                 return;
             }
             if (HitOnce(vehicle->Id())) {
-                vehicle->GetDamage(_damage);
+                vehicle->GetDamage(_damage, EnemyControllers::Data::GetDamageData{});
             }
         } else {
             missing(other.Tag().c_str());

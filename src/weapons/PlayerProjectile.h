@@ -4,12 +4,14 @@
 #include "weapons/IProjectile.h"
 #include "weapons/Projectile.h"
 #include "weapons/KitPorts.h"
-#include "weapons/PhysicsPorts.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
+#include "platform/kits/destruction/DestructionBomb.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/signals/SignalBus.h"
 
@@ -38,6 +40,9 @@ public:
     void OnContact(platform::GameObject& other) override;
     void Dispose() override;
 
+    // A speed of 0 or less never arrives; a negative blast radius is no sphere.
+    void CheckContent(platform::ContentChecks& checks) const;
+
     int Damage() const { return _damage; }
     float Speed() const { return _speed; }
     float BlastRadius() const { return _radius; }
@@ -47,12 +52,12 @@ private:
     bool HitOnce(platform::ObjectId enemy);
 
     platform::Handle<platform::ParticleSystem> _particlesContract;
-    platform::Handle<IDestructionBomb> _destructionBomb;
+    platform::Handle<platform::DestructionBomb> _destructionBomb;
     platform::Handle<platform::GameObject> _mesh;
     float _radius = 0.0f;
     float _forceFactor = 0.0f;
     float _speed = 0.0f;
-    platform::Handle<ISphereTrigger> _sphereCollider;
+    platform::Handle<platform::SphereCollider> _sphereCollider;
     platform::Handle<Audio::AudioPlayer> _explosion;
 
     std::vector<platform::ObjectId> _cachedHitEnemy;

@@ -4,12 +4,21 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector.h"
+#include "platform/physics/Collider.h"
 #include "platform/tasks/Waits.h"
 
 namespace Implementations::Weapon {
 
 void Projectile::Describe(platform::TypeSchema<Projectile>& schema) {
     schema.Field("_typeProjectile", &Projectile::_typeProjectile);
+}
+
+void Projectile::CheckContent(platform::ContentChecks& checks) const {
+    if (_typeProjectile == nullptr) {
+        checks.Problem("_typeProjectile", "a projectile needs a strategy");
+        return;
+    }
+    checks.Nested("_typeProjectile", *_typeProjectile);
 }
 
 void Projectile::Construct(platform::Container& container) {
@@ -54,9 +63,9 @@ platform::Task Projectile::SwitchOffAfter(int milliseconds, std::uint32_t flight
 }
 
 platform::Task Projectile::DisableAfter(int milliseconds, std::uint32_t flight,
-                                        platform::Handle<ISphereTrigger> trigger) {
+                                        platform::Handle<platform::SphereCollider> trigger) {
     co_await platform::Delay(milliseconds);
-    if (ISphereTrigger* sphere = trigger.get(); sphere != nullptr && IsFlight(flight)) {
+    if (platform::SphereCollider* sphere = trigger.get(); sphere != nullptr && IsFlight(flight)) {
         sphere->SetEnabled(false);
     }
 }
@@ -72,6 +81,13 @@ void Projectile::LateUpdate() {
     const float height = GetTransform().Position().y;
     if ((height < MinHeight || height > MaxHeight) && _typeProjectile != nullptr) {
         _typeProjectile->Activate();
+    }
+}
+
+void Projectile::OnTriggerEnter(platform::Collider& other) {
+    // Only what the projectile's own trigger touched counts.
+    if (!other.IsTrigger()) {
+        OnContact(other.GetGameObject());
     }
 }
 

@@ -3,13 +3,14 @@
 #include "assets/AssetReleasedEvent.h"
 #include "assets/IAssetInstance.h"
 #include "weapons/IProjectile.h"
-#include "weapons/PhysicsPorts.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/di/Container.h"
 #include "platform/math/MathTypes.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/tasks/Task.h"
 
 #include <cstdint>
@@ -66,10 +67,14 @@ public:
     // Switches the projectile's object off after `milliseconds`, if the flight is still current.
     platform::Task SwitchOffAfter(int milliseconds, std::uint32_t flight);
     // Disables the trigger after `milliseconds`, if the flight is still current.
-    platform::Task DisableAfter(int milliseconds, std::uint32_t flight, platform::Handle<ISphereTrigger> trigger);
+    platform::Task DisableAfter(int milliseconds, std::uint32_t flight, platform::Handle<platform::SphereCollider> trigger);
+
+    // Its strategy is required and checked with it.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     void OnEnable() override;
     void LateUpdate() override;
+    void OnTriggerEnter(platform::Collider& other) override;
     void OnDisable() override;
 
 private:

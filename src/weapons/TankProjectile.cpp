@@ -30,6 +30,12 @@ void TankProjectile::Describe(platform::TypeSchema<TankProjectile>& schema) {
         .Field("_explosion", &TankProjectile::_explosion);
 }
 
+void TankProjectile::CheckContent(platform::ContentChecks& checks) const {
+    if (!(_speed > 0.0f)) {
+        checks.Problem("_speed", "a shell's speed must be above 0");
+    }
+}
+
 void TankProjectile::Construct(Characters::PlayerController& playerController) { _playerController = playerController; }
 
 void TankProjectile::Obtained() {

@@ -5,6 +5,7 @@
 #include "weapons/IProjectile.h"
 #include "weapons/Projectile.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
@@ -31,6 +32,9 @@ public:
     void OnContact(platform::GameObject& other) override;
     void Dispose() override;
     void Obtained() override;
+
+    // A speed of 0 or less never arrives.
+    void CheckContent(platform::ContentChecks& checks) const;
 
     float Speed() const { return _speed; }
 

@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/SignalRecorder.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/core/Time.h"
 #include "platform/math/QuaternionMath.h"
 #include "platform/math/Vector.h"
@@ -15,7 +16,9 @@ namespace {
 
 using namespace enemy_testing;
 
-EnemyBrain& BrainOf(const SoldierParts& parts) { return *static_cast<EnemyBrain*>(parts.soldier->Brain()); }
+EnemyBrain& BrainOf(const SoldierParts& parts) {
+    return *static_cast<EnemyBrain*>(parts.soldier->Brain());
+}
 
 float FacingError(const SoldierParts& parts, const platform::Vector3& target) {
     const platform::Transform& body = parts.soldier->GetTransform();
@@ -87,7 +90,9 @@ TEST(EnemyBrain, ADuplicateAttributeKeepsTheFirstLogsAndStillFinishesSetUp) {
         body.enemyCounter = group;
         stage.InjectAndSpawn(root);
         EXPECT_EQ(group.bodies.size(), 1u);
-        EXPECT_FLOAT_EQ(static_cast<EnemyBrain*>(body.Brain())->GetAttribute<HealthAttribute>().health(), 80.0f);
+        EXPECT_FLOAT_EQ(
+            static_cast<EnemyBrain*>(body.Brain())->GetAttribute<HealthAttribute>().health(),
+            80.0f);
     }
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("HealthAttribute"), std::string::npos);
@@ -101,10 +106,15 @@ TEST(EnemyBrain, HealthHasNoFloorAndHitsBeforeTheFirstAttackDealNothing) {
     }
     EXPECT_FLOAT_EQ(parts.Health().health(), -20.0f);
 
+    testing_support::SignalRecorder recorder(stage.bus);
+    recorder.Listen<HealthCounterSignal>().Listen<BloodScreenSignal>();
     parts.soldier->Shooting();
     BrainOf(parts).Decide(Data::AttackData{});
     parts.soldier->Shooting();
-    EXPECT_EQ(stage.player->hits, (std::vector<float>{0.0f, 10.0f}));
+    ASSERT_EQ(recorder.Count<HealthCounterSignal>(), 2u);
+    EXPECT_FLOAT_EQ(recorder.All<HealthCounterSignal>()[0].healthCount, 300.0f);
+    EXPECT_FLOAT_EQ(recorder.All<HealthCounterSignal>()[1].healthCount, 290.0f);
+    EXPECT_EQ(recorder.Count<BloodScreenSignal>(), 2u);
 }
 
 TEST(MotionOperation, TheWalkMovesBySpeedPerStepNeverPastThePointThenFacesThePlayerAndAttacks) {
@@ -123,8 +133,10 @@ TEST(MotionOperation, TheWalkMovesBySpeedPerStepNeverPastThePointThenFacesThePla
     EXPECT_TRUE(parts.animator->GetBool("IsMoving"));
     EXPECT_FALSE(parts.animator->GetBool("IsShooting"));
 
-    ASSERT_TRUE(stage.world.RunUntil([&] { return parts.animator->GetBool("IsShooting"); }, 100, 0.02f));
-    const float left = platform::Distance(parts.soldier->GetTransform().Position(), parts.runPoint->Position());
+    ASSERT_TRUE(
+        stage.world.RunUntil([&] { return parts.animator->GetBool("IsShooting"); }, 100, 0.02f));
+    const float left =
+        platform::Distance(parts.soldier->GetTransform().Position(), parts.runPoint->Position());
     EXPECT_LE(left, 0.5f);
     EXPECT_GT(left, 0.5f - 0.04f - 1e-4f);
     EXPECT_LE(FacingError(parts, stage.player->GetTransform().Position()), 3.0f);
@@ -169,7 +181,9 @@ TEST(MotionOperation, ArrivalCases) {
         if (c.killMidWalk) {
             EXPECT_EQ(parts.soldier->GetTransform().Position(), before);
         } else if (!c.attacks) {
-            EXPECT_LE(platform::Distance(parts.soldier->GetTransform().Position(), parts.runPoint->Position()), 0.5f);
+            EXPECT_LE(platform::Distance(parts.soldier->GetTransform().Position(),
+                                         parts.runPoint->Position()),
+                      0.5f);
         }
         if (!c.everMoves) {
             EXPECT_FALSE(parts.animator->GetBool("IsMoving"));
@@ -224,6 +238,58 @@ TEST(EnemyBody, EndLevelWinsAndUnknownAnimationEventKeysDoNothing) {
 
     auto& handler = stage.world.Spawn("Events").AddComponent<AnimationEventsHandler>();
     handler.InvokeEvent("nothing here");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace enemy_testing;
+
+std::vector<std::string> Problems(const platform::ContentChecks& checks) {
+    std::vector<std::string> problems;
+    for (const platform::ContentIssue& issue : checks.Issues()) {
+        problems.push_back(issue.pointer + ": " + issue.message);
+    }
+    return problems;
+}
+
+TEST(EnemyContent, AWholeSoldierPassesAndMissingPartsAreNamedWhereTheyAre) {
+    EnemyStage stage;
+    SoldierParts whole = stage.MakeSoldier();
+    platform::ContentChecks good("scenes/fight.json");
+    good.CheckObject("Soldier/CommonSoldier", typeid(CommonSoldier), whole.soldier);
+    EXPECT_TRUE(good.Issues().empty()) << ::testing::PrintToString(Problems(good));
+
+    platform::GameObject& root = stage.world.scene.CreateObject("Broken");
+    auto& soldier = root.AddComponent<CommonSoldier>();
+    auto brain = std::make_unique<EnemyBrain>();
+    brain->Attributes().Add(std::make_unique<HealthAttribute>(100.0f, "Soldier"));
+    brain->Attributes().Add(std::make_unique<HealthAttribute>(100.0f, "Soldier"));
+    brain->SetOperation(Kind<Data::MotionData>(), std::make_unique<Operations::MotionOperation>());
+    soldier.SetBrain(std::move(brain));
+    platform::ContentChecks bad("scenes/fight.json");
+    bad.CheckObject("Broken/CommonSoldier", typeid(CommonSoldier), &soldier);
+
+    const std::string kind(
+        platform::TypeName<Data::MotionData>());  // the stage keys steps by type name
+    EXPECT_EQ(Problems(bad),
+              (std::vector<std::string>{
+                  "Broken/CommonSoldier._brain._attributesContainer._attributes[1]: a second "
+                  "HealthAttribute; an "
+                  "enemy holds one attribute of each class",
+                  "Broken/CommonSoldier._brain._dataOperations." + kind + "._runPoint: is required",
+                  "Broken/CommonSoldier._brain._dataOperations." + kind + "._body: is required",
+                  "Broken/CommonSoldier._brain._dataOperations." + kind + "._animator: is required",
+                  "Broken/CommonSoldier._brain._attributesContainer: has no DamageDealtAttribute",
+                  "Broken/CommonSoldier._brain._dataOperations: has no operation for AttackData",
+                  "Broken/CommonSoldier._brain._dataOperations: has no operation for DeadData",
+                  "Broken/CommonSoldier._brain._dataOperations: has no operation for GetDamageData",
+                  "Broken/CommonSoldier._brain._dataOperations: has no operation for IdleData",
+                  "Broken/CommonSoldier._brain._attributesContainer: has no MotionSpeedAttribute",
+                  "Broken/CommonSoldier._shootingController: is required",
+                  "Broken/CommonSoldier._weapon: is required",
+              }));
 }
 
 }  // namespace

@@ -20,20 +20,20 @@
 #include "enemies/IdleOperation.h"
 #include "enemies/MotionOperation.h"
 #include "enemies/MotionSpeedAttribute.h"
-#include "enemies/PhysicsSeams.h"
-#include "enemies/PlayerTarget.h"
-#include "enemies/ShootableTarget.h"
 #include "enemies/ShootingController.h"
-#include "enemies/ViewBounds.h"
 #include "flow/EconomicManagerInstaller.h"
 #include "flow/GameManagerInstaller.h"
 #include "flow/ProgressionManagerInstaller.h"
 #include "flow/SaveManagerInstaller.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
+#include "player/PlayerController.h"
+#include "player/PlayerTypes.h"
+#include "weapons/ExplosiveObject.h"
+#include "weapons/WeaponTypes.h"
 #include "progression/ProgressionConfig.h"
 #include "progression/ProgressionManager.h"
-#include "support/TestWorld.h"
+#include "support/PhysicsTestWorld.h"
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/content/TypeKey.h"
@@ -41,7 +41,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/TypeName.h"
 #include "platform/di/Container.h"
-#include "platform/math/Bounds.h"
+#include "platform/kits/ragdoll/Ragdoll.h"
+#include "platform/kits/ragdoll/RagdollTypes.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/signals/SignalBus.h"
 
@@ -60,43 +64,6 @@ using namespace Implementations::Game;
 using Praise = PraiseIconsSignal::namePraise;
 using ShootResult = AimShotSignal::ShootResult;
 
-class FakePlayer final : public platform::Component, public PlayerTarget {
-public:
-    platform::Component& TargetComponent() override { return *this; }
-    bool IsDead() const override { return isDead; }
-    void GetDamage(float damage) override { hits.push_back(damage); }
-    int& KillCount() override { return killCount; }
-    bool& FirstBlood() override { return firstBlood; }
-
-    int killCount = 0;
-    bool firstBlood = false;
-    bool isDead = false;
-    std::vector<float> hits;
-};
-
-// A rigid body: kinematic until released, with every force it was given.
-class FakePiece final : public platform::Component, public LoosePiece {
-public:
-    void SetKinematic(bool value) override { kinematic = value; }
-    void AddForce(const platform::Vector3& force) override { forces.push_back(force); }
-
-    bool kinematic = true;
-    std::vector<platform::Vector3> forces;
-};
-
-class FakeRagdoll final : public platform::Component, public LimpBody {
-public:
-    void Kill() override { ++kills; }
-    int kills = 0;
-};
-
-// A collider's world box, around its object's position.
-class FakeBox final : public platform::Component, public ViewBounds {
-public:
-    platform::Bounds WorldBounds() const override { return {GetTransform().Position(), extents}; }
-    platform::Vector3 extents{0.5f, 1.0f, 0.5f};
-};
-
 // One shared order of what the fakes below were asked, for tests of call order.
 inline std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
@@ -110,17 +77,12 @@ public:
         Journal().push_back("camera look");
     }
     bool InTutorialMode() const override { return tutorial; }
-    void SetBehavior(std::string_view key) override { Journal().push_back("camera mode " + std::string(key)); }
+    void SetBehavior(std::string_view key) override {
+        Journal().push_back("camera mode " + std::string(key));
+    }
 
     platform::Handle<platform::Transform> targetLook;
     bool tutorial = false;
-};
-
-class FakeBarrel final : public platform::Component, public ShootableTarget {
-public:
-    void CanShoot(bool value) override {
-        Journal().push_back(GetGameObject().Name() + (value ? " on" : " off"));
-    }
 };
 
 // An enemy without a brain that notes being started and stopped; it joins
@@ -157,15 +119,16 @@ struct SoldierParts {
     platform::Animator* animator = nullptr;
     EnemyBone* head = nullptr;
     EnemyBone* torso = nullptr;
-    FakePiece* headBody = nullptr;
-    FakePiece* torsoBody = nullptr;
-    FakeRagdoll* ragdoll = nullptr;
-    FakeBox* hitbox = nullptr;
+    platform::Rigidbody* headBody = nullptr;
+    platform::Rigidbody* torsoBody = nullptr;
+    platform::Ragdoll* ragdoll = nullptr;
+    platform::BoxCollider* hitbox = nullptr;
+    platform::Rigidbody* magazine = nullptr;
     ShootingController* shooting = nullptr;
     platform::GameObject* marker = nullptr;
     platform::Transform* runPoint = nullptr;
     Armor* armor = nullptr;
-    std::vector<FakePiece*> plates;
+    std::vector<platform::Rigidbody*> plates;
 
     HealthAttribute& Health() const {
         return static_cast<EnemyBrain*>(soldier->Brain())->GetAttribute<HealthAttribute>();
@@ -199,6 +162,10 @@ class EnemyStage {
 public:
     EnemyStage() {
         RegisterEnemyTypes();
+        Implementations::Characters::RegisterPlayerTypes();
+        Implementations::Weapon::RegisterWeaponTypes();
+        platform::RegisterPhysicsTypes();
+        platform::RegisterRagdollTypes();
         DeclareSignals(bus, GameManagerInstaller::DeclaredSignals{});
         DeclareSignals(bus, SaveManagerInstaller::DeclaredSignals{});
         DeclareSignals(bus, ProgressionManagerInstaller::DeclaredSignals{});
@@ -211,8 +178,13 @@ public:
         project.BindSingle<Implementations::Audio::AudioManager>();
         project.BindSingle<SaveManager>();
         project.BindSingle<Implementations::Progression::ProgressionManager>();
-        player = &world.Spawn("Player").AddComponent<FakePlayer>();
-        project.BindInstance<FakePlayer, PlayerTarget>(*player);
+        // The vehicle seeds its health (300) as it starts, one frame on.
+        platform::GameObject& vehicle = world.scene.CreateObject("Player");
+        vehicle.SetTag("Player");
+        player = &vehicle.AddComponent<Implementations::Characters::PlayerController>();
+        InjectAndSpawn(vehicle);
+        project.BindInstance(*player);
+        world.Frames(1);
     }
 
     Implementations::Progression::ProgressionManager& Progression() {
@@ -251,28 +223,38 @@ public:
         root.GetTransform().SetPosition(options.position);
         parts.animator = &root.AddComponent<platform::Animator>();
         parts.animator->SetController(SoldierController());
-        parts.ragdoll = &root.AddComponent<FakeRagdoll>();
         auto& soldier = root.AddComponent<CommonSoldier>();
         parts.soldier = &soldier;
 
-        auto& hitSound = scene.CreateObject("Hit sound", &root).AddComponent<Implementations::Audio::AudioPlayer>();
-        auto& deathSound =
-            scene.CreateObject("Death sound", &root).AddComponent<Implementations::Audio::AudioPlayer>();
+        auto& hitSound = scene.CreateObject("Hit sound", &root)
+                             .AddComponent<Implementations::Audio::AudioPlayer>();
+        auto& deathSound = scene.CreateObject("Death sound", &root)
+                               .AddComponent<Implementations::Audio::AudioPlayer>();
 
         platform::GameObject& marker = scene.CreateObject("Marker", &root);
         marker.SetActive(false);
         parts.marker = &marker;
 
         platform::GameObject& hitbox = scene.CreateObject("Hitbox", &root);
-        parts.hitbox = &hitbox.AddComponent<FakeBox>();
+        hitbox.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+        parts.hitbox = &hitbox.AddComponent<platform::BoxCollider>();
+        parts.hitbox->SetSize({1.0f, 2.0f, 1.0f});
+        parts.hitbox->SetIsTrigger(true);
         parts.shooting = &hitbox.AddComponent<ShootingController>();
 
-        auto& weapon = scene.CreateObject("Gun", &root).AddComponent<Implementations::Weapon::EnemyWeapon>();
+        auto& weapon =
+            scene.CreateObject("Gun", &root).AddComponent<Implementations::Weapon::EnemyWeapon>();
 
-        const auto makeBone = [&](const char* name, bool head, FakePiece*& body) {
-            platform::GameObject& bone = scene.CreateObject(name, &root);
+        // The bones hang under a puppet of their own, so the ragdoll takes
+        // only them and not the armour plates or the ammunition.
+        platform::GameObject& puppet = scene.CreateObject("Puppet", &root);
+        parts.ragdoll = &puppet.AddComponent<platform::Ragdoll>();
+        const auto makeBone = [&](const char* name, bool head, platform::Rigidbody*& body) {
+            platform::GameObject& bone = scene.CreateObject(name, &puppet);
             bone.SetTag("Enemy");
-            body = &bone.AddComponent<FakePiece>();
+            bone.GetTransform().SetLocalPosition({0.0f, head ? 1.7f : 1.0f, 0.0f});
+            body = &bone.AddComponent<platform::Rigidbody>();
+            bone.AddComponent<platform::BoxCollider>().SetSize({0.3f, 0.3f, 0.3f});
             auto& enemyBone = bone.AddComponent<EnemyBone>();
             enemyBone._head = head;
             enemyBone.body = soldier;
@@ -286,24 +268,37 @@ public:
         if (options.armor > 0) {
             platform::GameObject& vest = scene.CreateObject("Armor", &root);
             vest.SetTag("Armor");
-            auto& collider = vest.AddComponent<FakeBox>();
+            vest.GetTransform().SetLocalPosition({0.0f, 1.3f, 0.3f});
+            auto& collider = vest.AddComponent<platform::BoxCollider>();
+            collider.SetSize({0.6f, 0.6f, 0.2f});
             auto& armor = vest.AddComponent<Armor>();
             armor._armor = options.armor;
             armor._body = soldier;
             armor._collider = collider;
             armor._enemyBody = *parts.animator;
             armor._audio = hitSound;
-            for (const char* name : {"Front plate", "Back plate"}) {
-                auto& plate = scene.CreateObject(name, &vest).AddComponent<FakePiece>();
+            for (const float side : {0.2f, -0.2f}) {
+                platform::GameObject& plateObject =
+                    scene.CreateObject(side > 0 ? "Front plate" : "Back plate", &vest);
+                plateObject.GetTransform().SetLocalPosition({0.0f, 0.0f, side});
+                auto& plate = plateObject.AddComponent<platform::Rigidbody>();
+                plate.SetIsKinematic(true);
+                plateObject.AddComponent<platform::BoxCollider>().SetSize({0.2f, 0.2f, 0.05f});
                 parts.plates.push_back(&plate);
                 armor._armorParts.emplace_back(plate);
             }
             parts.armor = &armor;
         }
 
+        platform::GameObject& magazine = scene.CreateObject("Magazine", &weapon.GetGameObject());
+        magazine.GetTransform().SetLocalPosition({0.3f, 1.0f, 0.0f});
+        parts.magazine = &magazine.AddComponent<platform::Rigidbody>();
+        parts.magazine->SetIsKinematic(true);
+
         auto brain = std::make_unique<EnemyBrain>();
         brain->Attributes().Add(std::make_unique<HealthAttribute>(options.health, "Soldier"));
-        brain->Attributes().Add(std::make_unique<DamageDealtAttribute>(options.damageDealt, "Soldier"));
+        brain->Attributes().Add(
+            std::make_unique<DamageDealtAttribute>(options.damageDealt, "Soldier"));
         brain->Attributes().Add(std::make_unique<MotionSpeedAttribute>(options.speed));
         auto attack = std::make_unique<Operations::AttackOperation>();
         attack->_animator = *parts.animator;
@@ -319,6 +314,7 @@ public:
         auto death = std::make_unique<Operations::DeadOperation>();
         death->_body = *parts.animator;
         death->_ragdoll = *parts.ragdoll;
+        death->_ammunitions.emplace_back(*parts.magazine);
         death->_dead = deathSound;
         brain->SetOperation(Kind<Data::DeadData>(), std::move(death));
         auto motion = std::make_unique<Operations::MotionOperation>();
@@ -344,8 +340,8 @@ public:
     Implementations::Assets::AssetsManager assetsManager;
     Implementations::Audio::AudioConfig audioConfig;
     platform::Container project;
-    testing_support::TestWorld world;
-    FakePlayer* player = nullptr;
+    testing_support::PhysicsTestWorld world;
+    Implementations::Characters::PlayerController* player = nullptr;
 };
 
 }  // namespace enemy_testing

@@ -1,11 +1,11 @@
 #include "EnemyStage.h"
+#include "MainCamera.h"
 
 #include "support/ContentFolder.h"
 #include "support/SignalRecorder.h"
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/TypeRegistration.h"
-#include "platform/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,6 @@ struct FightSpot {
     explicit FightSpot(int members, bool lookTarget = true) {
         platform::RegisterComponentType<EventProbe>("EventProbe");
         platform::RegisterComponentType<FakeCamera>("FakeCamera");
-        platform::RegisterComponentType<FakeBarrel>("FakeBarrel");
         platform::RegisterComponentType<FakeCar>("FakeCar");
         Journal().clear();
         content.Write("catalog.json", R"({"assets": {}})");
@@ -50,7 +49,7 @@ struct FightSpot {
           {"id": "probe", "components": [{"type": "EventProbe"}]},
           {"id": "rig", "components": [{"type": "FakeCamera"}]},
           {"id": "look", "position": [0, 0, 30]},
-          {"id": "barrel", "name": "Barrel", "components": [{"type": "FakeBarrel"}]},
+          {"id": "barrel", "name": "Barrel", "components": [{"type": "BoxCollider"}, {"type": "ShootingController", "id": "barrelView"}, {"type": "ExplosiveObject", "_shootingController": {"ref": "barrelView"}}]},
           {"id": "car", "name": "Car", "components": [{"type": "FakeCar"}]},
           {"id": "group", "components": [{"type": "EnemyCounter",
             "_cars": [{"ref": "car"}], "_explosiveObj": [{"ref": "barrel"}],
@@ -67,8 +66,8 @@ struct FightSpot {
                 R"(, {{"id": "m{0}", "name": "Member {0}", "components": [{{"type": "FakeCar", "enemyCounter": {{"ref": "group"}}}}]}})",
                 i);
         }
-        platform::Build build = library->BuildSceneText("fight.json", "{\"objects\": [" + objects + "]}",
-                                                        stage.world.scene);
+        platform::Build build = library->BuildSceneText(
+            "fight.json", "{\"objects\": [" + objects + "]}", stage.world.scene);
         for (platform::Component* component : build.components) {
             stage.project.InjectDynamic(*component);
         }
@@ -77,8 +76,10 @@ struct FightSpot {
         }
         group = stage.world.scene.Find("group")->GetComponent<EnemyCounter>();
         camera = stage.world.scene.Find("rig")->GetComponent<FakeCamera>();
+        barrelView = stage.world.scene.Find("Barrel")->GetComponent<ShootingController>();
         for (int i = 0; i < members; ++i) {
-            this->members.push_back(stage.world.scene.Find(fmt::format("Member {}", i))->GetComponent<FakeCar>());
+            this->members.push_back(
+                stage.world.scene.Find(fmt::format("Member {}", i))->GetComponent<FakeCar>());
         }
         Journal().clear();
     }
@@ -88,6 +89,7 @@ struct FightSpot {
     std::unique_ptr<platform::ContentLibrary> library;
     EnemyCounter* group = nullptr;
     FakeCamera* camera = nullptr;
+    ShootingController* barrelView = nullptr;  // the barrel's target test
     std::vector<FakeCar*> members;
 };
 
@@ -97,18 +99,22 @@ TEST(EnemyCounter, MilestonesCountTheFirstThreeDeathsAndTheLastStopsTheRest) {
         std::vector<std::string> journal;
     };
     const Case cases[] = {
-        {4, {"one dead", "two dead", "three dead", "all dead", "Car stop", "Barrel off"}},
-        {3, {"one dead", "two dead", "three dead", "all dead", "Car stop", "Barrel off"}},
+        {4, {"one dead", "two dead", "three dead", "all dead", "Car stop"}},
+        {3, {"one dead", "two dead", "three dead", "all dead", "Car stop"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.members);
         FightSpot spot(c.members);
         ASSERT_EQ(spot.group->bodies.size(), static_cast<std::size_t>(c.members));
+        spot.group->EnemiesStartAttack();
+        EXPECT_TRUE(spot.barrelView->Checking());
+        Journal().clear();
         for (FakeCar* member : spot.members) {
             spot.group->RemoveFromList(*member);
         }
         EXPECT_TRUE(spot.group->Empty());
         EXPECT_EQ(Journal(), c.journal);
+        EXPECT_FALSE(spot.barrelView->Checking());
         EXPECT_EQ(spot.group->DeadEnemyCount(), 3);
     }
 }
@@ -120,19 +126,21 @@ TEST(EnemyCounter, AnEmptyGroupNeverReportsAndANonMemberChangesNothing) {
 
     FightSpot spot(1);
     spot.group->RemoveFromList(*spot.members[0]);
-    ASSERT_EQ(Journal(), (std::vector<std::string>{"one dead", "all dead", "Car stop", "Barrel off"}));
+    ASSERT_EQ(Journal(), (std::vector<std::string>{"one dead", "all dead", "Car stop"}));
     // A second death report, or one from an enemy that never joined, is not a death.
     spot.group->RemoveFromList(*spot.members[0]);
     spot.group->RemoveFromList(*spot.stage.world.scene.Find("Car")->GetComponent<FakeCar>());
-    EXPECT_EQ(Journal().size(), 4u);
+    EXPECT_EQ(Journal().size(), 3u);
     EXPECT_EQ(spot.group->DeadEnemyCount(), 1);
 }
 
 TEST(EnemyCounter, StartingTurnsTheCameraThenWakesMembersCarsAndBarrelsInOrder) {
     FightSpot spot(2);
     spot.group->EnemiesStartAttack();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"camera look", "camera mode fight", "Member 0 start",
-                                                   "Member 1 start", "Car start", "Barrel on"}));
+    EXPECT_TRUE(spot.barrelView->Checking());
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"camera look", "camera mode fight", "Member 0 start",
+                                        "Member 1 start", "Car start"}));
     EXPECT_EQ(spot.camera->targetLook.get(), &spot.stage.world.scene.Find("look")->GetTransform());
 
     // In the tutorial only the look target changes; without one the camera is left alone.
@@ -144,7 +152,7 @@ TEST(EnemyCounter, StartingTurnsTheCameraThenWakesMembersCarsAndBarrelsInOrder) 
 
     FightSpot blind(1, false);
     blind.group->EnemiesStartAttack();
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Member 0 start", "Car start", "Barrel on"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Member 0 start", "Car start"}));
 }
 
 TEST(EnemyCounter, SoldiersDyingAsTheGroupStopsThemLeaveItSafely) {
@@ -172,15 +180,15 @@ TEST(EnemyCounter, SoldiersDyingAsTheGroupStopsThemLeaveItSafely) {
 // looks along +z from the origin at 1280 x 720.
 struct ViewStage {
     ViewStage() {
-        platform::GameObject& eye = stage.world.scene.CreateObject("Main Camera");
-        eye.SetTag(platform::Camera::MainCameraTag);
-        eye.AddComponent<platform::Camera>();
-        stage.world.scene.Spawn(eye);
+        SpawnMainCamera(stage.world.scene);
         parts = stage.MakeSoldier();
         parts.hitbox->GetGameObject().SetParent(nullptr, true);
         recorder.Listen<CanShootSignal>();
     }
-    void Place(const platform::Vector3& position) { parts.hitbox->GetTransform().SetPosition(position); }
+    // The box is centred on the hit box's object.
+    void Place(const platform::Vector3& position) {
+        parts.hitbox->GetTransform().SetPosition(position);
+    }
     std::vector<bool> Sent() const {
         std::vector<bool> sent;
         for (const CanShootSignal& signal : recorder.All<CanShootSignal>()) {
@@ -197,16 +205,16 @@ struct ViewStage {
 TEST(ShootingController, InViewEveryFrameSendsTrueAndLeavingSendsOneFalse) {
     ViewStage view;
     view.Place({0.0f, 0.0f, 10.0f});
-    view.stage.world.Frames(2);
+    view.stage.world.Steps(2);
     EXPECT_TRUE(view.Sent().empty());  // switched off until the soldier starts
 
     view.parts.shooting->Activator(true);
-    view.stage.world.Frames(5);
+    view.stage.world.Steps(5);
     EXPECT_EQ(view.Sent(), std::vector<bool>(5, true));
 
     view.recorder.Clear();
     view.Place({0.0f, 0.0f, -10.0f});
-    view.stage.world.Frames(4);
+    view.stage.world.Steps(4);
     EXPECT_EQ(view.Sent(), std::vector<bool>{false});
 }
 
@@ -221,7 +229,7 @@ TEST(ShootingController, ABoxCrossingTheEdgeOfTheViewCountsAsSeen) {
         ViewStage view;
         view.Place({c.x, 0.0f, 10.0f});
         view.parts.shooting->Activator(true);
-        view.stage.world.Frames(1);
+        view.stage.world.Steps(1);
         EXPECT_EQ(view.Sent(), c.seen ? std::vector<bool>{true} : std::vector<bool>{});
     }
 }
@@ -230,17 +238,17 @@ TEST(ShootingController, AVanishingColliderOrAStoppedTargetSendsItsOneFalse) {
     ViewStage view;
     view.Place({0.0f, 0.0f, 10.0f});
     view.parts.shooting->Activator(true);
-    view.stage.world.Frames(1);
+    view.stage.world.Steps(1);
     view.parts.hitbox->SetEnabled(false);
-    view.stage.world.Frames(3);
+    view.stage.world.Steps(3);
     EXPECT_EQ(view.Sent(), (std::vector<bool>{true, false}));
 
     view.parts.hitbox->SetEnabled(true);
-    view.stage.world.Frames(1);
+    view.stage.world.Steps(1);
     view.recorder.Clear();
     view.parts.soldier->StopAttack();
     view.parts.shooting->Activator(true);
-    view.stage.world.Frames(3);
+    view.stage.world.Steps(3);
     EXPECT_EQ(view.Sent(), std::vector<bool>{false});
 }
 

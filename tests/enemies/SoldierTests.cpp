@@ -55,8 +55,8 @@ TEST(CommonSoldier, BoneHits) {
         SoldierParts parts = stage.MakeSoldier();
         Recorded signals(stage.bus);
         EnemyBone& bone = c.head ? *parts.head : *parts.torso;
-        FakePiece& boneBody = c.head ? *parts.headBody : *parts.torsoBody;
-        stage.world.Frames(1);
+        platform::Rigidbody& boneBody = c.head ? *parts.headBody : *parts.torsoBody;
+        stage.world.Steps(1);
 
         bone.GetDamage(c.damage, {1.0f, 0.0f, 0.0f}, 2.5f);
 
@@ -67,36 +67,37 @@ TEST(CommonSoldier, BoneHits) {
             EXPECT_EQ(signals.recorder.Order(),
                       (std::vector<std::string>{"AimShotSignal", "MoneyCounterSignal"}));
             EXPECT_EQ(signals.recorder.Last<MoneyCounterSignal>().changeMoney, 7);
-            EXPECT_EQ(parts.ragdoll->kills, 1);
+            EXPECT_TRUE(parts.ragdoll->IsDead());
+            EXPECT_FALSE(boneBody.IsKinematic());
             EXPECT_TRUE(parts.animator->IsTriggerSet("Dead"));
+            EXPECT_FALSE(parts.magazine->IsKinematic());
+            EXPECT_EQ(parts.magazine->GetGameObject().Parent(), &parts.soldier->GetGameObject());
         }
-        // The killing hit pushes the bone three frames later: 1 x 2.5 x 2.
-        stage.world.Frames(2);
-        EXPECT_TRUE(boneBody.forces.empty());
-        stage.world.Frames(1);
-        if (c.killed) {
-            ASSERT_EQ(boneBody.forces.size(), 1u);
-            EXPECT_EQ(boneBody.forces[0], platform::Vector3(5.0f, 0.0f, 0.0f));
-        } else {
-            EXPECT_TRUE(boneBody.forces.empty());
-        }
+        // The killing hit pushes the bone three frames later, a force of
+        // 1 x 2.5 x 2 that moves it at the physics step after that.
+        stage.world.Steps(3);
+        EXPECT_FLOAT_EQ(boneBody.Velocity().x, 0.0f);
+        stage.world.Steps(1);
+        EXPECT_NEAR(boneBody.Velocity().x, c.killed ? 5.0f * 0.02f : 0.0f, 1e-4f);
     }
 }
 
 TEST(CommonSoldier, HitsOnADeadSoldierStillHurtAndPushButCountNothing) {
     EnemyStage stage;
     SoldierParts parts = stage.MakeSoldier();
-    parts.torso->GetDamage(100, {0.0f, 1.0f, 0.0f}, 1.0f);
-    stage.world.Frames(10);  // past the first kill's praise
+    parts.torso->GetDamage(100, {1.0f, 0.0f, 0.0f}, 1.0f);
+    stage.world.Steps(10);  // past the first kill's praise and push
     Recorded signals(stage.bus);
+    const float pushed = parts.torsoBody->Velocity().x;
 
-    parts.torso->GetDamage(30, {0.0f, 1.0f, 0.0f}, 1.0f);
-    stage.world.Frames(10);
+    parts.torso->GetDamage(30, {1.0f, 0.0f, 0.0f}, 1.0f);
+    stage.world.Steps(10);
 
     EXPECT_FLOAT_EQ(parts.Health().health(), -30.0f);
     EXPECT_TRUE(signals.recorder.Order().empty());
     EXPECT_EQ(stage.player->killCount, 1);
-    EXPECT_EQ(parts.torsoBody->forces.size(), 2u);
+    EXPECT_NEAR(pushed, 0.04f, 1e-4f);
+    EXPECT_NEAR(parts.torsoBody->Velocity().x, 0.08f, 1e-4f);
 }
 
 TEST(CommonSoldier, ADirectHitKillsWhateverHealthIsLeftAndCountsAsAHeadKill) {
@@ -126,13 +127,19 @@ TEST(CommonSoldier, KillStreakPraises) {
     const Case cases[] = {
         {"first blood, even for a head kill", false, 1, 0, true, {Praise::firstBlood}},
         {"one kill of a new streak, not on the head", true, 1, 0, false, {}},
-        {"two kills in one frame read the same count", true, 2, 0, false, {Praise::doubleKill, Praise::doubleKill}},
+        {"two kills in one frame read the same count",
+         true,
+         2,
+         0,
+         false,
+         {Praise::doubleKill, Praise::doubleKill}},
         {"kills ten frames apart",
          true,
          5,
          10,
          false,
-         {Praise::headShot, Praise::doubleKill, Praise::tripleKill, Praise::rampage, Praise::rampage}},
+         {Praise::headShot, Praise::doubleKill, Praise::tripleKill, Praise::rampage,
+          Praise::rampage}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,13 +194,13 @@ TEST(CommonSoldier, ShootingIsRefusedWhenEitherSideIsDead) {
     static_cast<EnemyBrain*>(parts.soldier->Brain())->Decide(Data::AttackData{});
 
     parts.soldier->Shooting();
-    stage.player->isDead = true;
+    stage.player->isDead(true);
     parts.soldier->Shooting();
-    stage.player->isDead = false;
+    stage.player->isDead(false);
     parts.soldier->dead = true;
     parts.soldier->Shooting();
 
-    EXPECT_EQ(stage.player->hits, (std::vector<float>{10.0f}));
+    EXPECT_FLOAT_EQ(stage.player->health(), 290.0f);
 }
 
 TEST(CommonSoldier, ThePlayersDeathStopsEverySoldierEvenOneAuthoredWithoutAnIdleStep) {
@@ -202,7 +209,8 @@ TEST(CommonSoldier, ThePlayersDeathStopsEverySoldierEvenOneAuthoredWithoutAnIdle
     SoldierOptions options;
     options.name = "Sound";
     SoldierParts sound = stage.MakeSoldier(options);
-    static_cast<EnemyBrain*>(broken.soldier->Brain())->SetOperation(Kind<Data::IdleData>(), nullptr);
+    static_cast<EnemyBrain*>(broken.soldier->Brain())
+        ->SetOperation(Kind<Data::IdleData>(), nullptr);
     broken.soldier->StartMove();
     sound.soldier->StartMove();
     ASSERT_TRUE(sound.marker->ActiveSelf());
@@ -222,23 +230,26 @@ TEST(Armor, BreaksOnceWhenItsPointsRunOutAndSparesTheWearer) {
 
     parts.armor->GetDamage(25);
     EXPECT_FALSE(parts.armor->Broken());
-    EXPECT_TRUE(parts.plates[0]->kinematic);
+    EXPECT_TRUE(parts.plates[0]->IsKinematic());
 
     parts.armor->GetDamage(25);
     EXPECT_TRUE(parts.armor->Broken());
-    for (FakePiece* plate : parts.plates) {
-        EXPECT_FALSE(plate->kinematic);
-        ASSERT_EQ(plate->forces.size(), 1u);
-        EXPECT_EQ(plate->forces[0], vest.GetTransform().Up() * 100.0f);
+    stage.world.Steps(1);
+    // A force of 100 up for one step of 0.02 on a body of mass 1, less gravity.
+    const float rise = 100.0f * 0.02f - 9.81f * 0.02f;
+    for (platform::Rigidbody* plate : parts.plates) {
+        EXPECT_FALSE(plate->IsKinematic());
+        EXPECT_NEAR(plate->Velocity().y, rise, 1e-3f);
         EXPECT_EQ(plate->GetGameObject().Parent(), nullptr);
     }
-    EXPECT_FALSE(vest.GetComponent<FakeBox>()->Enabled());
+    EXPECT_FALSE(vest.GetComponent<platform::BoxCollider>()->Enabled());
     EXPECT_TRUE(parts.animator->IsTriggerSet("standartMode"));
 
     parts.animator->ResetTrigger("standartMode");
     parts.armor->GetDamage(25);
+    stage.world.Steps(1);
     EXPECT_EQ(parts.armor->Points(), 0);
-    EXPECT_EQ(parts.plates[0]->forces.size(), 1u);
+    EXPECT_NEAR(parts.plates[0]->Velocity().y, rise - 9.81f * 0.02f, 1e-3f);
     EXPECT_FALSE(parts.animator->IsTriggerSet("standartMode"));
     EXPECT_FLOAT_EQ(parts.Health().health(), 100.0f);
     EXPECT_FALSE(parts.soldier->dead);
@@ -322,6 +333,23 @@ TEST(EnemyWeapon, WithoutATracerOnlyTheSoundAndTheMuzzleFlashPlay) {
         EXPECT_TRUE(flash.IsPlaying());
         EXPECT_EQ(tracer.IsPlaying(), trail);
     }
+}
+
+TEST(EnemyBone, WreckageFallingOnTheHeadCrushesTheSoldierInThePhysicsWorld) {
+    EnemyStage stage;
+    SoldierParts parts = stage.MakeSoldier();
+    stage.player->firstBlood = true;
+    Recorded signals(stage.bus);
+    platform::Rigidbody& wreck = stage.world.Crate(
+        "Wreck", parts.head->GetTransform().Position() + platform::Vector3(0, 1.5f, 0));
+    wreck.GetGameObject().SetTag("DestroyObject");
+
+    ASSERT_TRUE(stage.world.RunUntil([&] { return parts.soldier->dead; }, 120,
+                                     testing_support::PhysicsTestWorld::Step));
+    stage.world.Steps(3);
+
+    EXPECT_EQ(signals.Praises(), (std::vector<Praise>{Praise::obstructionKill}));
+    EXPECT_FLOAT_EQ(parts.Health().health(), -900.0f);
 }
 
 }  // namespace

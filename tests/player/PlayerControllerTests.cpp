@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 
@@ -23,7 +25,7 @@ std::string VehicleScene(float health, const std::string& carMaterials = R"(["sm
     return R"(
         {"id": "vehicle", "name": "vehicle", "components": [
             {"type": "Animator", "id": "own"},
-            {"type": "TestFollower", "id": "follower"},
+            {"type": "SplineFollower", "id": "follower"},
             {"type": "PlayerController", "splineFollower": {"ref": "follower"}, "animator": {"ref": "own"},
              "_charAnimator": {"ref": "figure"}, "_machinegunAnimator": {"ref": "gun"},
              "_smokeParticles": {"ref": "smoke"}, "_fireParticles": {"ref": "fire"},
@@ -46,7 +48,16 @@ protected:
         stage.test.Frames(1);  // Start
     }
     PlayerController& Player() { return stage.Get<PlayerController>("vehicle"); }
-    TestFollower& Follower() { return stage.Get<TestFollower>("vehicle"); }
+    platform::SplineFollower& Follower() { return stage.Get<platform::SplineFollower>("vehicle"); }
+    // The follower's speed now and after each of the next `steps` physics steps.
+    std::vector<float> Trace(int steps) {
+        std::vector<float> speeds{Follower().Speed()};
+        for (int i = 0; i < steps; ++i) {
+            stage.Steps(1);
+            speeds.push_back(Follower().Speed());
+        }
+        return speeds;
+    }
     std::string Material(const char* renderer) { return stage.Get<TestRenderer>(renderer).material; }
     // Level start, and the 1500 ms after which the health is the looks' maximum.
     void StartLevel() {
@@ -100,36 +111,31 @@ TEST_F(Vehicle, LevelStartRereadsHealthPublishesItAndFixesTheMaximum1500MsLater)
 
 TEST_F(Vehicle, MoveRampClimbsByStepsToTheFirstValueNotBelowTheTargetAndIdleEndsAtExactlyZero) {
     Load(0.0f);
-    Follower().written.clear();
     Player().newSpeed = 6.0f;
     Player().SetState(std::make_unique<CharacterMoveBehavior>());
-    stage.Steps(40);
-    const std::vector<float> up = Follower().written;
-    ASSERT_EQ(up.size(), 31u);
-    EXPECT_EQ(up[0], 0.2f);
+    const std::vector<float> up = Trace(40);
+    EXPECT_EQ(up[0], 0.2f);  // the first step comes at once
     EXPECT_LT(up[29], 6.0f);
     EXPECT_NEAR(up[30], 6.2f, 1e-4f);
+    EXPECT_EQ(up[31], up[30]);
     EXPECT_TRUE(Player().isMoving());
 
     // Down toward 4 from where the climb ended: stops at the first value not above 4.
-    Follower().written.clear();
     Player().newSpeed = 4.0f;
     Player().SetState(std::make_unique<CharacterMoveBehavior>());
-    stage.Steps(20);
-    ASSERT_FALSE(Follower().written.empty());
-    EXPECT_LE(Follower().written.back(), 4.0f);
-    EXPECT_GT(Follower().written.back(), 3.8f - 1e-4f);
+    const std::vector<float> down = Trace(20);
+    EXPECT_LE(down.back(), 4.0f);
+    EXPECT_GT(down.back(), 3.8f - 1e-4f);
 
-    Follower().speed = 5.0f;
-    Follower().written.clear();
+    Follower().SetSpeed(5.0f);
     Player().SetState(std::make_unique<CharacterIdleBehavior>());
-    stage.Steps(40);
-    const std::vector<float> down = Follower().written;
-    ASSERT_GE(down.size(), 3u);
-    EXPECT_EQ(down.front(), 4.8f);
-    EXPECT_LT(down[down.size() - 2], 0.0f);  // the last step goes below 0 and is stored as 0
-    EXPECT_EQ(down.back(), 0.0f);
-    EXPECT_EQ(Follower().speed, 0.0f);
+    const std::vector<float> idle = Trace(40);
+    EXPECT_EQ(idle.front(), 4.8f);
+    const auto zero = std::find(idle.begin(), idle.end(), 0.0f);
+    ASSERT_NE(zero, idle.end());
+    EXPECT_GT(*(zero - 1), 0.0f);  // the last step from just above 0 is stored as 0
+    EXPECT_LT(*(zero - 1), 1e-5f);
+    EXPECT_EQ(idle.back(), 0.0f);
     EXPECT_FALSE(Player().isMoving());
 }
 
@@ -140,21 +146,20 @@ TEST_F(Vehicle, AMoveRampStopsAtItsNextStepOnceIdleIsEntered) {
     stage.Steps(5);
     Player().SetState(std::make_unique<CharacterIdleBehavior>());
     stage.Steps(20);
-    EXPECT_EQ(Follower().speed, 0.0f);
+    EXPECT_EQ(Follower().Speed(), 0.0f);
     stage.Steps(20);
-    EXPECT_EQ(Follower().speed, 0.0f);
+    EXPECT_EQ(Follower().Speed(), 0.0f);
 }
 
 TEST_F(Vehicle, AHeavyHitPassesBothDamageStepsDiesCoastsAndLosesOnce1000MsLater) {
     Load(0.0f);
     StartLevel();
-    Follower().speed = 6.0f;
+    Follower().SetSpeed(6.0f);
     stage.recorder.Listen<HealthCounterSignal>()
         .Listen<BloodScreenSignal>()
         .Listen<PlayerDeadSignal>()
         .Listen<GameplayResultSignal>();
 
-    Follower().written.clear();
     Player().GetDamage(1000.0f);
     EXPECT_EQ(stage.recorder.Last<HealthCounterSignal>().healthCount, -700.0f);
     EXPECT_EQ(stage.recorder.Order(),
@@ -169,14 +174,17 @@ TEST_F(Vehicle, AHeavyHitPassesBothDamageStepsDiesCoastsAndLosesOnce1000MsLater)
     // The coast takes 0.1 per frame, the first inside the hit; the loss comes
     // 1000 ms after the death, in the frame that passes that time.
     int resultFrame = 0;
-    for (int frame = 1; frame <= 200 && (Follower().speed > 0.0f || resultFrame == 0); ++frame) {
+    int coastFrames = 0;
+    for (int frame = 1; frame <= 200 && (Follower().Speed() > 0.0f || resultFrame == 0); ++frame) {
+        const bool coasting = Follower().Speed() > 0.0f;
         stage.test.Frames(1);
+        coastFrames += coasting ? 1 : 0;
         if (resultFrame == 0 && stage.recorder.Count<GameplayResultSignal>() > 0) {
             resultFrame = frame;
         }
     }
-    EXPECT_EQ(Follower().written.size(), 61u);
-    EXPECT_EQ(Follower().speed, 0.0f);
+    EXPECT_EQ(coastFrames + 1, 61);  // 61 steps of 0.1 down to rest
+    EXPECT_EQ(Follower().Speed(), 0.0f);
     EXPECT_NEAR(resultFrame / 60.0, 1.0, 1.5 / 60.0);
     ASSERT_EQ(stage.recorder.Count<GameplayResultSignal>(), 1u);
     EXPECT_FALSE(stage.recorder.Last<GameplayResultSignal>().isCompleted);
@@ -262,7 +270,7 @@ TEST_F(Vehicle, OneResultPerLevelAndOneDeathWhateverTheHitsDo) {
 TEST_F(Vehicle, PublishesRouteProgressEveryFrameAndShakesOnFirstEnterHidesTheFigure) {
     Load(0.0f);
     stage.recorder.Listen<PathCounterSignal>();
-    Follower().progress = 0.25;
+    Follower().SetProgress(0.25);
     stage.test.Frames(3);
     EXPECT_EQ(stage.recorder.Count<PathCounterSignal>(), 3u);
     EXPECT_EQ(stage.recorder.Last<PathCounterSignal>().pathCount, 0.25f);

@@ -3,7 +3,7 @@
 #include "assets/AddressableContract.h"
 #include "assets/AssetsManager.h"
 #include "assets/IAssetsService.h"
-#include "game/GameManagerInstaller.h"
+#include "flow/GameManagerInstaller.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/PlayerController.h"
@@ -19,6 +19,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/di/Container.h"
+#include "platform/kits/spline/SplineFollower.h"
+#include "platform/kits/spline/SplineTypes.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/signals/SignalBus.h"
@@ -32,29 +34,10 @@
 
 // The vehicle's and the weapons' test stage: the game's save store and signal
 // bus over a memory store, a content folder for the test's scene, and small
-// stand-ins for the parts of other areas that the player's code reaches
-// through its narrow faces (the route follower, renderers).
+// stand-ins for the renderers the player's code reaches through its narrow face.
 namespace vehicle_testing {
 
 using namespace Implementations::Game;
-
-// A route follower that notes every speed written.
-class TestFollower final : public Implementations::Characters::IRouteFollower {
-public:
-    static void Describe(platform::TypeSchema<TestFollower>& schema) {
-        schema.Field("speed", &TestFollower::speed).Field("progress", &TestFollower::progress);
-    }
-    float Speed() const override { return speed; }
-    void SetSpeed(float value) override {
-        speed = value < 0.0f ? 0.0f : value;
-        written.push_back(value);
-    }
-    double Progress() const override { return progress; }
-
-    float speed = 0.0f;
-    double progress = 0.0;
-    std::vector<float> written;
-};
 
 // A renderer with a fixed number of material slots.
 class TestRenderer final : public Implementations::Characters::IMaterialRenderer {
@@ -135,7 +118,7 @@ inline void RegisterStageTypes() {
     platform::RegisterAnimationTypes();
     platform::RegisterRenderTypes();
     Implementations::Characters::RegisterPlayerTypes();
-    platform::RegisterComponentType<TestFollower, Implementations::Characters::IRouteFollower>("TestFollower");
+    platform::RegisterSplineTypes();
     platform::RegisterComponentType<TestRenderer, Implementations::Characters::IMaterialRenderer>("TestRenderer");
 }
 
@@ -208,7 +191,9 @@ public:
     Implementations::Assets::AssetsManager assets;
     testing_support::ContentFolder folder;
     std::unique_ptr<platform::ContentLibrary> library;
-    platform::Container container;
+    // What a test binds in `container` wins over what a stage binds here.
+    platform::Container fallbacks;
+    platform::Container container{&fallbacks};
     testing_support::SignalRecorder recorder{bus};
     // Goes first: its objects unsubscribe from the bus as they are destroyed.
     testing_support::TestWorld test;

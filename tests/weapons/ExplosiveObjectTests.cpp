@@ -9,10 +9,12 @@
 namespace weapon_testing {
 namespace {
 
-std::string Barrel(const std::string& name) {
-    return R"({"id": ")" + name + R"(", "name": ")" + name + R"(", "tag": "ExplosiveObject", "components": [
-        {"type": "TestSolid"}, {"type": "TestSphere", "id": ")" + name + R"(-sphere"},
-        {"type": "TestBomb", "id": ")" + name + R"(-bomb"}, {"type": "TestShootingTarget", "id": ")" + name + R"(-view"},
+// A barrel at x with a box the gun can hit and a standing blast sphere of radius 0.
+std::string Barrel(const std::string& name, float x) {
+    return R"({"id": ")" + name + R"(", "name": ")" + name + R"(", "tag": "ExplosiveObject", "position": [)" +
+           std::to_string(x) + R"(, 0, 0], "components": [
+        {"type": "BoxCollider"}, {"type": "SphereCollider", "id": ")" + name + R"(-sphere", "_isTrigger": true, "_radius": 0},
+        {"type": "DestructionBomb", "id": ")" + name + R"(-bomb"}, {"type": "ShootingController", "id": ")" + name + R"(-view"},
         {"type": "ExplosiveObject", "_zoneSettings": {"Radius": 6, "ForceFactor": 4},
          "_sphereCollider": {"ref": ")" + name + R"(-sphere"}, "_destructionBomb": {"ref": ")" + name + R"(-bomb"},
          "_shootingController": {"ref": ")" + name + R"(-view"}, "_meshes": [{"ref": ")" + name + R"(-mesh"}]}],
@@ -22,13 +24,15 @@ std::string Barrel(const std::string& name) {
 class Barrels : public ::testing::Test {
 protected:
     void Load(const std::string& more = "") {
-        stage.Load(Barrel("barrel") + "," + Barrel("other") + R"(,
+        stage.Load(Barrel("barrel", 0) + "," + Barrel("other", 20) + R"(,
             {"id": "soldier", "name": "soldier", "position": [1, 0, 0], "components": [{"type": "TestEnemyBody"}],
              "children": [
-                {"id": "torso", "name": "torso", "tag": "Enemy", "components": [{"type": "TestBone", "body": {"ref": "soldier"}}]},
-                {"id": "leg", "name": "leg", "tag": "Enemy", "components": [{"type": "TestBone", "body": {"ref": "soldier"}}]}]},
-            {"id": "car", "name": "car", "tag": "EnemyCar", "components": [{"type": "TestVehicleTarget", "health": 30000}]},
-            {"id": "heli", "name": "heli", "tag": "Helicopter", "components": [{"type": "TestVehicleTarget"}]})" + more);
+                {"id": "torso", "name": "torso", "tag": "Enemy", "components": [
+                    {"type": "EnemyBone", "_forceDirection": 1, "body": {"ref": "soldier"}}]},
+                {"id": "leg", "name": "leg", "tag": "Enemy", "components": [
+                    {"type": "EnemyBone", "_forceDirection": 1, "body": {"ref": "soldier"}}]}]},
+            {"id": "car", "name": "car", "tag": "EnemyCar", "components": [{"type": "TestEnemyBody", "health": 30000}]},
+            {"id": "heli", "name": "heli", "tag": "Helicopter", "components": [{"type": "TestEnemyBody"}]})" + more);
         stage.test.Frames(1);
         stage.recorder.Listen<PraiseIconsSignal>();
     }
@@ -44,14 +48,13 @@ TEST_F(Barrels, ADetonationShakesPraisesHidesGrowsTheBlastAndSwitchesOffOnTime) 
     EXPECT_EQ(stage.shakes, 1);
     ASSERT_EQ(stage.recorder.Count<PraiseIconsSignal>(), 1u);
     EXPECT_EQ(stage.recorder.Last<PraiseIconsSignal>().State, PraiseIconsSignal::namePraise::explosiveKill);
-    EXPECT_EQ(stage.Get<TestBomb>("barrel").explosions, 1);
-    EXPECT_EQ(stage.Get<TestSphere>("barrel").radius, 6.0f);
-    EXPECT_FALSE(stage.Get<TestSolid>("barrel").Enabled());
+    EXPECT_EQ(stage.Get<platform::SphereCollider>("barrel").Radius(), 6.0f);
+    EXPECT_FALSE(stage.Get<platform::BoxCollider>("barrel").Enabled());
     EXPECT_FALSE(stage.Object("barrel-mesh").ActiveSelf());
     stage.test.RunFor(0.07);
-    EXPECT_TRUE(stage.Get<TestSphere>("barrel").Enabled());
+    EXPECT_TRUE(stage.Get<platform::SphereCollider>("barrel").Enabled());
     stage.test.RunFor(0.06);
-    EXPECT_FALSE(stage.Get<TestSphere>("barrel").Enabled());
+    EXPECT_FALSE(stage.Get<platform::SphereCollider>("barrel").Enabled());
     stage.test.RunFor(4.3);
     EXPECT_TRUE(stage.Object("barrel").ActiveSelf());
     stage.test.RunFor(0.1);
@@ -65,15 +68,13 @@ TEST_F(Barrels, TheBlastHitsASoldierOnceEverCarsPerColliderAndSparesHelicopters)
     Touch("barrel", "leg");
     Get("barrel").Explosion();
     Touch("barrel", "torso");
-    EXPECT_EQ(stage.Get<TestEnemyBody>("soldier").hits, 1);
-    EXPECT_EQ(stage.Get<TestBone>("torso").damages, std::vector<int>{10000});
-    EXPECT_EQ(stage.Get<TestBone>("torso").lastMultiply, 4.0f);
-    EXPECT_EQ(stage.Get<TestBone>("torso").lastDirection.x, 1.0f);
+    EXPECT_EQ(stage.Get<TestEnemyBody>("soldier").damages, std::vector<int>{10000});
+    EXPECT_EQ(stage.Get<TestEnemyBody>("soldier").lastForce.x, 4.0f);  // 1 unit away, push factor 4
     Touch("barrel", "car");
     Touch("barrel", "car");  // its second collider
-    EXPECT_EQ(stage.Get<TestVehicleTarget>("car").damages, (std::vector<int>{10000, 10000}));
+    EXPECT_EQ(stage.Get<TestEnemyBody>("car").damages, (std::vector<int>{10000, 10000}));
     Touch("barrel", "heli");
-    EXPECT_TRUE(stage.Get<TestVehicleTarget>("heli").damages.empty());
+    EXPECT_TRUE(stage.Get<TestEnemyBody>("heli").damages.empty());
 }
 
 TEST_F(Barrels, TwoBarrelsInEachOthersBlastEachPraiseAndShakeOnce) {
@@ -85,12 +86,20 @@ TEST_F(Barrels, TwoBarrelsInEachOthersBlastEachPraiseAndShakeOnce) {
     EXPECT_FALSE(stage.Object("other-mesh").ActiveSelf());
 }
 
-TEST_F(Barrels, CanShootSwitchesTheTargetTestAndOffAlsoEndsItsView) {
-    Load();
-    Get("barrel").CanShoot(true);
-    Get("barrel").CanShoot(false);
-    EXPECT_EQ(stage.Get<TestShootingTarget>("barrel").calls,
-              (std::vector<std::string>{"on", "off", "out of view"}));
+// The chain on the real physics world: the first blast sphere grows over the
+// second barrel's box, whose enter sets it off at the next physics step.
+TEST_F(Barrels, ABlastThatReachesAnotherBarrelSetsItOffThroughItsContact) {
+    stage.Load(Barrel("first", 0) + "," + Barrel("second", 4));
+    stage.test.Frames(1);
+    stage.recorder.Listen<PraiseIconsSignal>();
+    Get("first").Explosion();
+    EXPECT_EQ(stage.recorder.Count<PraiseIconsSignal>(), 1u);
+    stage.Steps(2);
+    EXPECT_EQ(stage.recorder.Count<PraiseIconsSignal>(), 2u);
+    EXPECT_EQ(stage.shakes, 2);
+    EXPECT_FALSE(stage.Object("second-mesh").ActiveSelf());
+    stage.Steps(10);
+    EXPECT_EQ(stage.recorder.Count<PraiseIconsSignal>(), 2u);  // spent boxes and spheres end the chain
 }
 
 }  // namespace

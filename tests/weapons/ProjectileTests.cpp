@@ -2,9 +2,12 @@
 
 #include "player/PlayerController.h"
 #include "weapons/ExplosiveObject.h"
+#include "weapons/OverheatMachineGun.h"
 #include "weapons/PlayerProjectile.h"
 #include "weapons/Projectile.h"
 #include "weapons/TankProjectile.h"
+
+#include "platform/content/ContentChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +22,15 @@ std::string Soldier(const std::string& name, float z, bool dead = false) {
            R"(], "components": [{"type": "TestEnemyBody", "dead": )" + (dead ? "true" : "false") + R"(}],
              "children": [
                {"id": ")" + name + R"(-torso", "name": ")" + name + R"(-torso", "tag": "Enemy",
-                "components": [{"type": "TestBone", "body": {"ref": ")" + name + R"("}}]},
+                "components": [{"type": "EnemyBone", "_forceDirection": 1, "body": {"ref": ")" + name + R"("}}]},
                {"id": ")" + name + R"(-head", "name": ")" + name + R"(-head", "tag": "Enemy",
-                "components": [{"type": "TestBone", "head": true, "body": {"ref": ")" + name + R"("}}]}]})";
+                "components": [{"type": "EnemyBone", "_head": true, "body": {"ref": ")" + name + R"("}}]}]})";
 }
 
 constexpr const char* Rocket = R"(
     {"id": "rocket", "name": "rocket", "position": [0, 1, 0], "components": [
-        {"type": "TestSphere", "id": "sphere"},
-        {"type": "TestBomb", "id": "bomb"},
+        {"type": "SphereCollider", "id": "sphere", "_isTrigger": true, "_radius": 0},
+        {"type": "DestructionBomb", "id": "bomb"},
         {"type": "Projectile", "_typeProjectile": {"type": "PlayerProjectile", "_mesh": {"ref": "body"},
             "_sphereCollider": {"ref": "sphere"}, "_destructionBomb": {"ref": "bomb"},
             "_radius": 5, "_forceFactor": 3, "_speed": 50}}],
@@ -42,7 +45,7 @@ protected:
     }
     Projectile& Shell() { return stage.Get<Projectile>("rocket"); }
     PlayerProjectile& Strategy() { return *dynamic_cast<PlayerProjectile*>(Shell().Strategy()); }
-    TestBone& Bone(const std::string& name) { return stage.Get<TestBone>(name.c_str()); }
+    TestEnemyBody& Enemy(const std::string& name) { return stage.Get<TestEnemyBody>(name.c_str()); }
     void Touch(const std::string& name) { Shell().OnContact(stage.Object(name.c_str())); }
     platform::Vector3 Position() { return Shell().GetTransform().Position(); }
 
@@ -53,11 +56,10 @@ TEST_F(Rockets, ATargetWithinOneUnitDetonatesInsideShot) {
     Load();
     Shell().Shot({0.0f, 1.0f, 0.5f}, 10000.0f);
     EXPECT_EQ(stage.shakes, 1);
-    EXPECT_EQ(stage.Get<TestBomb>("rocket").explosions, 1);
     EXPECT_FALSE(stage.Object("body").ActiveSelf());
-    EXPECT_EQ(stage.Get<TestSphere>("rocket").radius, 5.0f);
+    EXPECT_EQ(stage.Get<platform::SphereCollider>("rocket").Radius(), 5.0f);
     stage.test.RunFor(0.3);
-    EXPECT_FALSE(stage.Get<TestSphere>("rocket").Enabled());  // the blast lasts 250 ms
+    EXPECT_FALSE(stage.Get<platform::SphereCollider>("rocket").Enabled());  // the blast lasts 250 ms
 }
 
 TEST_F(Rockets, FliesOneStepNowAndOnePerPhysicsStepThenDetonatesOnArrival) {
@@ -85,21 +87,21 @@ TEST_F(Rockets, TheBlastHitsEachSoldierOnceAndPraisesTheThirdOnly) {
     EXPECT_EQ(stage.recorder.Last<PraiseIconsSignal>().State, PraiseIconsSignal::namePraise::missileMasacre);
     Touch("d-torso");
     EXPECT_EQ(stage.recorder.Count<PraiseIconsSignal>(), 1u);
-    EXPECT_EQ(stage.Get<TestEnemyBody>("a").hits, 1);
-    EXPECT_EQ(Bone("a-torso").damages, std::vector<int>{10000});
-    EXPECT_EQ(Bone("a-torso").lastMultiply, 3.0f);
-    EXPECT_TRUE(Bone("a-head").damages.empty());
+    EXPECT_EQ(Enemy("a").damages, std::vector<int>{10000});
+    EXPECT_FALSE(Enemy("a").lastHead);
+    EXPECT_EQ(Enemy("b").damages, std::vector<int>{20000});  // a head bone doubles the hit
+    EXPECT_GT(Enemy("a").lastForce.z, 0.0f);                 // pushed away from the rocket
 }
 
 TEST_F(Rockets, ADeadSoldiersHeadEndsItsContactWithoutAReturnTimer) {
     Load("," + Soldier("dead", 40, true));
     Shell().Shot({0.0f, 1.0f, 200.0f}, 10000.0f);  // far: no arrival within the test
     Touch("dead-head");
-    EXPECT_TRUE(Bone("dead-head").damages.empty());
+    EXPECT_TRUE(Enemy("dead").damages.empty());
     stage.test.RunFor(4.6);
     EXPECT_TRUE(stage.Object("rocket").ActiveSelf());
     Touch("dead-torso");  // a dead soldier's other bones still count and start the timer
-    EXPECT_EQ(Bone("dead-torso").damages.size(), 1u);
+    EXPECT_EQ(Enemy("dead").damages.size(), 1u);
     stage.test.RunFor(4.6);
     EXPECT_FALSE(stage.Object("rocket").ActiveSelf());
 }
@@ -148,18 +150,18 @@ TEST_F(Rockets, ARocketThatTouchesNothingStillGoesBackToThePool) {
 
 TEST_F(Rockets, CarsAndHelicoptersAreHitOnceAndBarrelsAreSetOff) {
     Load(R"(,
-        {"id": "car", "name": "car", "tag": "EnemyCar", "components": [{"type": "TestVehicleTarget"}]},
-        {"id": "wreck", "name": "wreck", "tag": "EnemyCar", "components": [{"type": "TestVehicleTarget", "dead": true}]},
-        {"id": "heli", "name": "heli", "tag": "Helicopter", "components": [{"type": "TestVehicleTarget"}]},
+        {"id": "car", "name": "car", "tag": "EnemyCar", "components": [{"type": "TestEnemyBody"}]},
+        {"id": "wreck", "name": "wreck", "tag": "EnemyCar", "components": [{"type": "TestEnemyBody", "dead": true}]},
+        {"id": "heli", "name": "heli", "tag": "Helicopter", "components": [{"type": "TestEnemyBody"}]},
         {"id": "barrel", "name": "barrel", "tag": "ExplosiveObject", "components": [{"type": "ExplosiveObject"}]})");
     Shell().Shot({0.0f, 1.0f, 0.5f}, 10000.0f);
     Touch("car");
     Touch("car");
     Touch("heli");
     Touch("wreck");
-    EXPECT_EQ(stage.Get<TestVehicleTarget>("car").damages, std::vector<int>{10000});
-    EXPECT_EQ(stage.Get<TestVehicleTarget>("heli").damages, std::vector<int>{10000});
-    EXPECT_TRUE(stage.Get<TestVehicleTarget>("wreck").damages.empty());
+    EXPECT_EQ(Enemy("car").damages, std::vector<int>{10000});
+    EXPECT_EQ(Enemy("heli").damages, std::vector<int>{10000});
+    EXPECT_TRUE(Enemy("wreck").damages.empty());
     Touch("barrel");
     Touch("barrel");
     EXPECT_EQ(stage.shakes, 3);  // the rocket's own and two detonations of the barrel
@@ -193,6 +195,45 @@ TEST(TankShell, DamagesTheVehicleOnArrivalWhereverItIsAndFindsTheNextLevelsVehic
     shell.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
     shell.Shot({0.0f, 0.0f, 0.5f}, 40.0f);
     EXPECT_EQ(stage.Get<Implementations::Characters::PlayerController>("next").health(), 260.0f);
+}
+
+}  // namespace
+}  // namespace weapon_testing
+
+namespace weapon_testing {
+namespace {
+
+// What the start-up check says of one built component of the test scene.
+template <class T>
+std::vector<std::string> Problems(WeaponStage& stage, const char* object) {
+    platform::ContentChecks checks("scenes/test.json");
+    checks.CheckObject(object, typeid(T), &stage.Get<T>(object));
+    std::vector<std::string> messages;
+    for (const auto& issue : checks.Issues()) {
+        messages.push_back(issue.message);
+    }
+    return messages;
+}
+
+TEST(WeaponContent, SpeedsAtOrBelowZeroNegativeRadiiAndANegativeHeatLimitAreContentErrors) {
+    WeaponStage stage;
+    stage.Load(R"({"id": "vehicle", "name": "vehicle", "components": [{"type": "PlayerController"}]})");
+    stage.container.BindInstance(stage.Get<Implementations::Characters::PlayerController>("vehicle"));
+    stage.Load(R"(
+        {"id": "still", "name": "still", "components": [
+            {"type": "Projectile", "_typeProjectile": {"type": "PlayerProjectile", "_speed": 0, "_radius": -1}}]},
+        {"id": "shell", "name": "shell", "components": [
+            {"type": "Projectile", "_typeProjectile": {"type": "TankProjectile", "_speed": -3}}]},
+        {"id": "good", "name": "good", "components": [
+            {"type": "Projectile", "_typeProjectile": {"type": "PlayerProjectile", "_speed": 40, "_radius": 5}}]},
+        {"id": "barrel", "name": "barrel", "components": [
+            {"type": "ExplosiveObject", "_zoneSettings": {"Radius": -2, "ForceFactor": 1}}]},
+        {"id": "heat", "name": "heat", "components": [{"type": "OverheatMachineGun", "_overHeatLimit": -5}]})");
+    EXPECT_EQ(Problems<Projectile>(stage, "still").size(), 2u);
+    EXPECT_EQ(Problems<Projectile>(stage, "shell").size(), 1u);
+    EXPECT_TRUE(Problems<Projectile>(stage, "good").empty());
+    EXPECT_EQ(Problems<ExplosiveObject>(stage, "barrel").size(), 1u);
+    EXPECT_EQ(Problems<OverheatMachineGun>(stage, "heat").size(), 1u);
 }
 
 }  // namespace

@@ -4,13 +4,20 @@
 
 #include "assets/SpawnParticles.h"
 #include "assets/AssetsTypes.h"
-#include "weapons/ControlPorts.h"
-#include "weapons/EnemyPorts.h"
+#include "controls/JoystickOverride.h"
+#include "enemies/EnemyBody.h"
+#include "enemies/EnemyBone.h"
+#include "enemies/EnemyData.h"
+#include "enemies/EnemyTypes.h"
+#include "enemies/PlayerTarget.h"
 #include "weapons/KitPorts.h"
 #include "weapons/PhysicsPorts.h"
 #include "weapons/WeaponTypes.h"
 
 #include "platform/content/TypeRegistration.h"
+#include "platform/kits/destruction/DestructionTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
@@ -19,8 +26,8 @@
 #include <string>
 #include <vector>
 
-// Stand-ins for what the weapons reach in other areas (casts, triggers,
-// enemies, kits, the aim joystick), and a stage that binds them.
+// Stand-ins for what the weapons reach in other areas (casts answered by the
+// test, enemies that note their hits), and a stage with the physics world.
 namespace weapon_testing {
 
 using namespace vehicle_testing;
@@ -32,24 +39,25 @@ public:
     struct Call {
         bool sphere;
         float radius;
-        int mask;
+        platform::LayerMask mask;
     };
 
-    std::optional<CastHit> Raycast(platform::Vector3, platform::Vector3, float, int layerMask) override {
+    std::optional<CastHit> Raycast(platform::Vector3, platform::Vector3, float,
+                                   platform::LayerMask layerMask) override {
         calls.push_back({false, 0.0f, layerMask});
         return Answer(layerMask);
     }
     std::optional<CastHit> SphereCast(platform::Vector3, float radius, platform::Vector3, float,
-                                      int layerMask) override {
+                                      platform::LayerMask layerMask) override {
         calls.push_back({true, radius, layerMask});
         return Answer(layerMask);
     }
 
-    std::map<int, CastHit> hits;  // by layer mask
+    std::map<platform::LayerMask, CastHit> hits;  // by layer mask
     std::vector<Call> calls;
 
 private:
-    std::optional<CastHit> Answer(int mask) const {
+    std::optional<CastHit> Answer(platform::LayerMask mask) const {
         const auto found = hits.find(mask);
         if (found == hits.end() || !found->second.object.alive()) {
             return std::nullopt;
@@ -58,107 +66,57 @@ private:
     }
 };
 
-class TestAim final : public IAimInput {
+// An enemy that notes the hits it takes: a soldier (hits through its bones)
+// or a vehicle (direct hits). It dies when its health runs out.
+class TestEnemyBody final : public Implementations::EnemyControllers::EnemyBody {
 public:
-    bool Pressed() const override { return pressed; }
-    bool pressed = false;
-};
-
-// A soldier's body: only what tells soldiers apart and whether one is dead.
-class TestEnemyBody final : public platform::Component {
-public:
-    static void Describe(platform::TypeSchema<TestEnemyBody>& schema) { schema.Field("dead", &TestEnemyBody::dead); }
-    bool dead = false;
-    int hits = 0;
-};
-
-class TestBone final : public IEnemyBoneTarget {
-public:
-    static void Describe(platform::TypeSchema<TestBone>& schema) {
-        schema.Field("body", &TestBone::body).Field("head", &TestBone::head);
+    using Super = Implementations::EnemyControllers::EnemyBody;
+    static void Describe(platform::TypeSchema<TestEnemyBody>& schema) {
+        schema.Field("dead", &TestEnemyBody::dead).Field("health", &TestEnemyBody::health);
     }
-    void GetDamage(int damage, platform::Vector3 direction, float multiply) override {
-        damages.push_back(damage);
-        lastDirection = direction;
-        lastMultiply = multiply;
-        if (TestEnemyBody* owner = body.get()) {
-            ++owner->hits;
-        }
+    void Awake() override {}
+    void GetDamage(int damage, const Implementations::EnemyControllers::Data::IEnemyData& /*data*/) override {
+        Take(damage);
     }
-    bool IsHeadBone() const override { return head; }
-    platform::Component* Body() const override { return body.get(); }
-    bool BodyIsDead() const override { return body.get() != nullptr && body->dead; }
+    void GetDamage(int damage, const Implementations::EnemyControllers::Data::IEnemyData& /*data*/, bool head,
+                   Implementations::EnemyControllers::EnemyBone& /*bone*/, platform::Vector3 force) override {
+        Take(damage);
+        lastHead = head;
+        lastForce = force;
+    }
 
-    platform::Handle<TestEnemyBody> body;
-    bool head = false;
+    int health = 1000000;
     std::vector<int> damages;
-    platform::Vector3 lastDirection{0.0f, 0.0f, 0.0f};
-    float lastMultiply = 0.0f;
-};
+    bool lastHead = false;
+    platform::Vector3 lastForce{0.0f, 0.0f, 0.0f};
 
-class TestVehicleTarget final : public IEnemyVehicleTarget {
-public:
-    static void Describe(platform::TypeSchema<TestVehicleTarget>& schema) {
-        schema.Field("dead", &TestVehicleTarget::dead).Field("health", &TestVehicleTarget::health);
-    }
-    bool IsDead() const override { return dead; }
-    void GetDamage(int damage) override {
+private:
+    void Take(int damage) {
         damages.push_back(damage);
         health -= damage;
         dead = dead || health <= 0;
     }
-    bool dead = false;
-    int health = 1000000;
-    std::vector<int> damages;
 };
 
-class TestArmor final : public IArmorTarget {
+// The vehicle as the enemies see it, for enemies built without one.
+class TestPlayerTarget final : public platform::Component, public Implementations::EnemyControllers::PlayerTarget {
 public:
-    void GetDamage(int damage) override { damages.push_back(damage); }
-    std::vector<int> damages;
-};
-
-class TestSphere final : public ISphereTrigger {
-public:
-    static void Describe(platform::TypeSchema<TestSphere>& schema) { schema.Field("radius", &TestSphere::radius); }
-    float Radius() const override { return radius; }
-    void SetRadius(float value) override { radius = value; }
-    float radius = 0.0f;
-};
-
-class TestSolid final : public ISolidCollider {};
-
-class TestBomb final : public IDestructionBomb {
-public:
-    void Explode() override { ++explosions; }
-    int explosions = 0;
-};
-
-class TestKitGun final : public IDestructionGun {
-public:
-    void Shoot(int shots) override { fired += shots; }
-    int fired = 0;
-};
-
-class TestShootingTarget final : public IShootingTarget {
-public:
-    void Activator(bool active) override { calls.push_back(active ? "on" : "off"); }
-    void DisactiveShoot() override { calls.push_back("out of view"); }
-    std::vector<std::string> calls;
+    platform::Component& TargetComponent() override { return *this; }
+    bool IsDead() const override { return false; }
+    void GetDamage(float /*damage*/) override {}
+    int& KillCount() override { return killCount; }
+    bool& FirstBlood() override { return firstBlood; }
+    int killCount = 0;
+    bool firstBlood = false;
 };
 
 inline void RegisterWeaponStageTypes() {
     RegisterAssetsTypes();
+    Implementations::EnemyControllers::RegisterEnemyTypes();
     RegisterWeaponTypes();
+    platform::RegisterPhysicsTypes();
+    platform::RegisterDestructionTypes();
     platform::RegisterComponentType<TestEnemyBody>("TestEnemyBody");
-    platform::RegisterComponentType<TestBone, IEnemyBoneTarget>("TestBone");
-    platform::RegisterComponentType<TestVehicleTarget, IEnemyVehicleTarget>("TestVehicleTarget");
-    platform::RegisterComponentType<TestArmor, IArmorTarget>("TestArmor");
-    platform::RegisterComponentType<TestSphere, ISphereTrigger>("TestSphere");
-    platform::RegisterComponentType<TestSolid, ISolidCollider>("TestSolid");
-    platform::RegisterComponentType<TestBomb, IDestructionBomb>("TestBomb");
-    platform::RegisterComponentType<TestKitGun, IDestructionGun>("TestKitGun");
-    platform::RegisterComponentType<TestShootingTarget, IShootingTarget>("TestShootingTarget");
 }
 
 // The vehicle stage with the weapons' stand-ins bound and every camera shake counted.
@@ -167,10 +125,22 @@ public:
     WeaponStage() {
         RegisterWeaponStageTypes();
         container.BindInstance<TestCasts, ICastQueries>(casts);
-        container.BindInstance<TestAim, IAimInput>(aim);
+        auto& player = test.scene.SpawnObject("player target").AddComponent<TestPlayerTarget>();
+        container.BindInstance<TestPlayerTarget, Implementations::EnemyControllers::PlayerTarget>(player);
+        // Enemy bodies are injected with the vehicle itself; an inert one, in
+        // a scene of its own that no search of the world reaches, serves
+        // unless the test binds the real one.
+        auto& vehicle = inertScene.CreateObject("enemies' vehicle").AddComponent<Implementations::Characters::PlayerController>();
+        fallbacks.BindInstance(vehicle);
         ExplosionShake::SetShaker([this] { ++shakes; });
     }
-    ~WeaponStage() { ExplosionShake::SetShaker({}); }
+    ~WeaponStage() {
+        ExplosionShake::SetShaker({});
+        Implementations::UI::JoystickOverride::Pressed = false;
+    }
+
+    // Holds or releases the aim joystick.
+    void Aim(bool pressed) { Implementations::UI::JoystickOverride::Pressed = pressed; }
 
     // A pooled effect made in code, as the asset service would make one from its template.
     platform::Object* MakeEffect(const char* name) {
@@ -183,7 +153,8 @@ public:
     }
 
     TestCasts casts;
-    TestAim aim;
+    platform::Scene inertScene{test.world, "inert"};
+    platform::PhysicsWorld physics{test.world};
     int shakes = 0;
 };
 
