@@ -54,7 +54,7 @@ platform::Task MotionBehavior::Drive(platform::Object& /*owner*/, MotionBehavior
             throw std::runtime_error("MotionBehavior lost its vehicle");
         }
         const float distance = platform::Distance(vehicle->GetGameObject().GetTransform().Position(), target);
-        const Characters::IRouteFollower* follower = vehicle->splineFollower.get();
+        const platform::SplineFollower* follower = vehicle->splineFollower.get();
         if (distance <= ArrivalDistance || (follower != nullptr && follower->Progress() >= pointProgress)) {
             done();
             co_return;

@@ -1,6 +1,9 @@
 #include "enemies/EnemyBody.h"
 #include "enemies/EnemyCounter.h"
 #include "player/PlayerController.h"
+#include "progression/EconomicManager.h"
+#include "progression/ProgressionConfig.h"
+#include "progression/ProgressionManager.h"
 #include "route/PathController.h"
 #include "RouteFixture.h"
 
@@ -205,6 +208,80 @@ TEST_F(RouteSteps, ValidationReportsAPointTheSplineDoesNotHaveAndMissingReferenc
                          at + "[1]._playerController: the fight needs the vehicle it stops",
                          at + "[1]._enemiesCounter[0]: empty fight group",
                          at + "[2]: empty route step"}));
+}
+
+// A small level played through: the vehicle drives its spline to a fight
+// spot, stops while the group lives, drives on once the group is cleared and
+// reaches the end point, which reports one win; the money service banks the
+// kill and the level reward once.
+TEST(RouteLevel, DrivesFightsAndEndsWithOneResultAndItsMoneyBankedOnce) {
+    RouteStage stage;
+    stage.bus.Declare<Implementations::Game::MoneyCounterSignal>();
+    stage.bus.Declare<Implementations::Game::MoneyUICounterSignal>();
+    stage.bus.Declare<Implementations::Game::UpdatePriceSignal>();
+    stage.bus.Declare<Implementations::Game::DisableUpgradeButtonSignal>();
+    stage.bus.Declare<Implementations::Game::LevelCounterSignal>();
+    stage.bus.Declare<Implementations::Game::UpgradeStatSignal>();
+    Implementations::Progression::ProgressionConfig config;
+    stage.container.BindInstance(config);
+    stage.container.BindSingle<Implementations::Progression::ProgressionManager>();
+    stage.container.BindSingle<Implementations::Progression::EconomicManager>();
+    stage.container.Resolve<Implementations::Progression::EconomicManager>();
+    stage.Save().SaveForceParameter("CounterLevel", 2);
+    stage.recorder.Listen<StartFightSignal>().Listen<GameplayResultSignal>();
+
+    testing_support::ContentFolder folder;
+    folder.Add("catalog-dummy", "scene", "scenes/dummy.json", R"({"objects": []})");
+    platform::ContentLibrary library(folder.Root());
+    const std::string vehicle = R"("_playerController": {"ref": "vehicle", "component": "PlayerController"})";
+    const std::string spline = R"("_splineComputer": {"ref": "spline", "component": "Spline"})";
+    const platform::Build build = library.BuildSceneText("scenes/level.json", R"({"objects": [
+        {"name": "Spline", "id": "spline", "components": [{"type": "Spline",
+            "_shape": {"points": [[0, 0, 0], [0, 0, 10], [0, 0, 20]]}}]},
+        {"name": "Vehicle", "id": "vehicle", "components": [
+            {"type": "SplineFollower", "_spline": {"ref": "spline", "component": "Spline"}},
+            {"type": "PlayerController", "splineFollower": {"ref": "vehicle", "component": "SplineFollower"}}]},
+        {"name": "Group", "id": "group", "components": [{"type": "EnemyCounter"}]},
+        {"name": "Route", "components": [{"type": "PathController", "_pathBehaviors": [
+            {"type": "MotionBehavior", "_numberPoint": 1, "_moveSpeed": 6, )" + spline + ", " + vehicle + R"(},
+            {"type": "FightBehavior", "_spotNumber": 1,
+             "_enemiesCounter": [{"ref": "group", "component": "EnemyCounter"}], )" + vehicle + R"(},
+            {"type": "MotionBehavior", "_numberPoint": 2, "_moveSpeed": 6, )" + spline + ", " + vehicle + R"(},
+            {"type": "EndPointBehavior", )" + vehicle + "}]}]}]}",
+                                                          stage.world.scene);
+    for (platform::Component* component : build.components) {
+        stage.container.InjectDynamic(*component);
+    }
+    for (platform::GameObject* root : build.roots) {
+        stage.world.scene.Spawn(*root);
+    }
+    stage.bus.Fire(LoadingLevelSignal{false});
+    stage.bus.Fire(LoadingLevelSignal{true});
+    platform::GameObject& soldier = stage.world.Spawn("Soldier");
+    auto& group = *stage.world.scene.Find("Group")->GetComponent<EnemyCounter>();
+    group.bodies.emplace_back(soldier.AddComponent<EnemyBody>());
+    auto& route = *stage.world.scene.Find("Route")->GetComponent<PathController>();
+    const platform::Transform& car = stage.world.scene.Find("Vehicle")->GetTransform();
+
+    stage.Frames(1);  // the level's objects start, the vehicle standing
+    route.Activate();
+    ASSERT_TRUE(stage.world.RunUntil([&] { return stage.recorder.Count<StartFightSignal>() == 1; }, 1200));
+    stage.Frames(120);
+    const float stoppedAt = car.Position().z;
+    EXPECT_NEAR(stoppedAt, 10.0f, 2.0f) << "the vehicle ramps down at the fight spot";
+    stage.Frames(60);
+    EXPECT_FLOAT_EQ(car.Position().z, stoppedAt) << "and waits while the group lives";
+
+    group.bodies.clear();  // the scripted kill
+    stage.bus.Fire(Implementations::Game::MoneyCounterSignal{7});
+    ASSERT_TRUE(stage.world.RunUntil([&] { return stage.recorder.Count<GameplayResultSignal>() > 0; }, 1200));
+    stage.Frames(200);
+
+    EXPECT_EQ(stage.recorder.Count<GameplayResultSignal>(), 1u);
+    EXPECT_TRUE(stage.recorder.Last<GameplayResultSignal>().isCompleted);
+    EXPECT_GT(car.Position().z, 19.0f);
+    // The kill's 7 in the pull, then 25 * 2 + 95 and 25 * 2 more for the win.
+    EXPECT_EQ(stage.Save().GetParameter("MoneyCounter", 0), 7 + 25 * 2 + 95 + 25 * 2);
 }
 
 }  // namespace
