@@ -26,6 +26,43 @@ bool HasComponent(const Json& object, const std::string& type) {
     return false;
 }
 
+Json FindById(const Json& object, const std::string& id) {
+    if (object.value("id", "") == id) {
+        return object;
+    }
+    for (const Json& child : object.value("children", Json::array())) {
+        if (Json found = FindById(child, id); !found.is_null()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Json FindComponent(const Json& object, const std::string& type) {
+    for (const Json& component : object.value("components", Json::array())) {
+        if (component.value("type", "") == type) {
+            return component;
+        }
+    }
+    for (const Json& child : object.value("children", Json::array())) {
+        if (Json found = FindComponent(child, type); !found.is_null()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// How many fight-spot marks the display's progress bar shows for a level.
+std::size_t MarksOnTheDisplay(const std::string& level) {
+    const Json hud = Read(ContentPack / "templates/hud.json")["root"];
+    const Json counter = FindComponent(hud, "PathCounter");
+    if (counter.is_null() || !counter["_spots"].contains(level)) {
+        return 0;
+    }
+    const Json marks = FindById(hud, counter["_spots"][level]["ref"].get<std::string>());
+    return marks.is_null() ? 0 : marks.value("children", Json::array()).size();
+}
+
 // The level scene of every entry in the level table: the first scene of its set.
 std::vector<std::pair<std::string, Json>> LevelScenes() {
     const Json catalog = Read(ContentPack / "catalog.json");
@@ -41,7 +78,7 @@ std::vector<std::pair<std::string, Json>> LevelScenes() {
 // What the vehicle, enemy and route work builds on: each level names its
 // route "Route" (a spline of its own), has two to four fight areas "Spot N"
 // numbered from 1, each with cover that blocks (a collider on every piece),
-// and brings its own sun and sky.
+// and brings its own sun and sky. The display marks each spot on the progress bar.
 TEST(LevelScenes, EveryLevelHasItsSunItsRouteAndTwoToFourSpotsWithSolidCover) {
     const auto scenes = LevelScenes();
     ASSERT_EQ(scenes.size(), 6u);
@@ -75,6 +112,7 @@ TEST(LevelScenes, EveryLevelHasItsSunItsRouteAndTwoToFourSpotsWithSolidCover) {
         EXPECT_EQ(routes, 1);
         ASSERT_GE(spots.size(), 2u);
         ASSERT_LE(spots.size(), 4u);
+        EXPECT_EQ(MarksOnTheDisplay(name), spots.size());
         for (std::size_t i = 0; i < spots.size(); ++i) {
             EXPECT_EQ(spots[i], static_cast<int>(i) + 1);
         }
