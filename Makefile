@@ -11,7 +11,10 @@ build: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-play: build
+# Only the game: the tests and benchmarks wait for `make test` and `make bench`.
+play: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target ironroute
 	./build/release/src/ironroute $(ARGS)
 
 test: setup
@@ -27,13 +30,15 @@ asan: setup
 bench: build
 	for b in build/release/bench/bench_*; do "$$b"; done
 
+# Inputs up to 1 MB, so the fuzzer reaches nesting deep enough to exhaust a
+# stack (the corpus holds a 100 KB entry of it).
 FUZZ_SECONDS ?= 60
 fuzz: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target fuzz_scene_loader -j $(JOBS)
 	mkdir -p build/fuzz/corpus
 	./build/fuzz/tests/fuzz/fuzz_scene_loader build/fuzz/corpus tests/fuzz/corpus/scene_loader \
-	    -dict=tests/fuzz/scene_loader.dict -max_total_time=$(FUZZ_SECONDS) -max_len=4096
+	    -dict=tests/fuzz/scene_loader.dict -max_total_time=$(FUZZ_SECONDS) -max_len=1048576
 
 clean:
 	rm -rf build

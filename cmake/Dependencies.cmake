@@ -11,6 +11,7 @@ find_package(CLI11 REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(OpenGL REQUIRED)
+find_package(GLEW REQUIRED)
 # CMake's FindBullet module gives variables only; one imported target carries them.
 find_package(Bullet REQUIRED)
 add_library(Bullet::Bullet INTERFACE IMPORTED)

@@ -1,17 +1,24 @@
 #include "app/GameApp.h"
 
+#include "app/DisplayCheck.h"
+#include "app/ValidateCommand.h"
+
 #include "audio/SoundClipLoader.h"
 #include "weapons/PhysicsPorts.h"
 
 #include "platform/audio/OpenAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
+#include "platform/content/ContentError.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/DefaultPreferencesPath.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+#include "platform/render/RenderAssets.h"
 
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace app {
 namespace {
@@ -20,28 +27,49 @@ std::filesystem::path PrefsPath(const GameOptions& options) {
     return options.prefs.empty() ? platform::DefaultPreferencesPath() : options.prefs;
 }
 
+std::filesystem::path AnalyticsPath(const GameOptions& options) {
+    return PrefsPath(options).parent_path() / "analytics.jsonl";
+}
+
 std::unique_ptr<platform::PreferencesStore> OpenStore(const GameOptions& options) {
     const std::filesystem::path file = PrefsPath(options);
     if (options.fresh) {
-        // Only the store and its journal files; nothing else in the folder.
+        // Only the store, its journal files and the analytics log beside it,
+        // which describes the play of that store; nothing else in the folder.
         std::error_code ignored;
         for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
             std::filesystem::remove(file.string() + suffix, ignored);
         }
+        std::filesystem::remove(AnalyticsPath(options), ignored);
     }
     return platform::SqlitePreferencesStore::Open(file);
+}
+
+// A run without a display is a headless run, said once: a window that shows
+// nothing would only pace an unseen game in real time.
+bool RunsHeadless(const GameOptions& options) {
+    if (options.headless) {
+        return true;
+    }
+    if (const std::optional<std::string> reason = WhyNoDisplay()) {
+        platform::LogInfo("{}; running headless", *reason);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 GameApp::GameApp(const GameOptions& options, const std::filesystem::path& executable)
-    : _store(OpenStore(options)),
-      _analytics(PrefsPath(options).parent_path() / "analytics.jsonl"),
+    : _headless(RunsHeadless(options)),
+      _store(OpenStore(options)),
+      _analytics(AnalyticsPath(options)),
       _library(platform::FindContentRoot(options.content, executable)),
       _delivery(_world, _library, _project),
       _physics(_world),
-      _audio(_world, options.headless ? std::make_unique<platform::SilentAudioBackend>() : platform::OpenAudioBackend()),
+      _audio(_world, _headless ? std::make_unique<platform::SilentAudioBackend>() : platform::OpenAudioBackend()),
       _events(_world) {
+    platform::RenderAssets::UseLibrary(&_library);
     _project.BindInstance<platform::SignalBus>(_signalBus);
     _project.BindInstance<platform::PreferencesStore>(*_store);
     _project.BindInstance<platform::AnalyticsKit>(_analytics);
@@ -50,9 +78,12 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
     _project.BindInstance<platform::World>(_world);
     _project.BindInstance<platform::EventSystem>(_events);
     _project.BindSingle<Implementations::Weapon::PhysicsCastQueries, Implementations::Weapon::ICastQueries>();
-    if (!options.headless) {
+    _debugOptions.showFps = options.showFps;
+    _project.BindInstance(_debugOptions);
+    if (!_headless) {
         try {
-            _window = std::make_unique<platform::WindowFrontend>(_world, _events);
+            _window = std::make_unique<platform::WindowFrontend>(_world, _events, options.window);
+            _physicsPicture = std::make_unique<PhysicsDebugPicture>(_world, _physics);
         } catch (const platform::FrontendError& error) {
             platform::LogInfo("{}; running headless", error.what());
         }
@@ -71,9 +102,16 @@ GameApp::~GameApp() {
     // The trace is destroyed before the world tears down, so what fires during
     // teardown is not traced.
     _signalBus.SetObserver(nullptr);
+    platform::RenderAssets::UseLibrary(nullptr);
 }
 
 void GameApp::Boot() {
+    // The whole pack is checked before anything starts, so a broken level scene
+    // or screen template stops the game here with every problem listed instead
+    // of halfway through play.
+    if (std::vector<platform::ContentIssue> problems = FindContentProblems(_library); !problems.empty()) {
+        throw platform::ContentError(std::move(problems));
+    }
     const std::string& first = _library.GetCatalog().FirstScene();
     if (first.empty()) {
         throw std::runtime_error("the content catalogue names no firstScene to start with");
@@ -81,6 +119,8 @@ void GameApp::Boot() {
     _boot = _delivery.LoadSceneAsync(first, platform::LoadSceneMode::Additive, true, 0,
                                      platform::SceneInjection::ProjectContainer);
 }
+
+bool GameApp::InputFailed() const { return _input && _input->Failed(); }
 
 bool GameApp::BootFailed() const {
     return _boot && _boot->Status() == platform::OperationStatus::Failed;

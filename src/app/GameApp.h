@@ -13,7 +13,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScriptedInput.h"
 
+#include "app/PhysicsDebugPicture.h"
 #include "app/SignalTrace.h"
+#include "debug/DebugOptions.h"
 
 #include <filesystem>
 #include <memory>
@@ -28,6 +30,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> trace;    // --trace: one JSON line per fired signal
     bool headless = false;                         // --headless: no window, no sound device
     std::optional<std::filesystem::path> input;    // --input: scripted pointer actions
+    bool showFps = false;                          // --fps: the frame-rate overlay shows from the start
+    platform::WindowOptions window;                // --window WxH
 };
 
 // The running game: the world, the engine services the game's installers
@@ -49,16 +53,22 @@ public:
     // The game window; null when headless (asked for, or no display).
     platform::WindowFrontend* Window() { return _window.get(); }
     platform::Container& Project() { return _project; }
-    // Starts loading the catalogue's first scene; its composition root
-    // installs the game's services in the project container.
+    // Checks the whole content pack, then starts loading the catalogue's
+    // first scene; its composition root installs the game's services in the
+    // project container. Throws ContentError listing every problem of the pack.
     void Boot();
     // True once the first scene could not be loaded (bad content): the game
     // cannot go on, and the reason was logged.
     bool BootFailed() const;
+    // True once an action of the --input script failed (it was logged).
+    bool InputFailed() const;
 
 private:
+    // --headless, or no display to show a window on: no window, no sound device.
+    const bool _headless;
     std::unique_ptr<platform::PreferencesStore> _store;
     platform::SignalBus _signalBus;
+    DebugOptions _debugOptions;
     platform::AnalyticsKit _analytics;
     platform::ContentLibrary _library;
     platform::AssetDelivery _delivery;
@@ -69,6 +79,7 @@ private:
     platform::EventSystem _events;
     std::unique_ptr<platform::ScriptedInput> _input;
     std::unique_ptr<platform::WindowFrontend> _window;
+    std::unique_ptr<PhysicsDebugPicture> _physicsPicture;
     std::unique_ptr<SignalTrace> _trace;
     std::shared_ptr<platform::SceneOperation> _boot;
 };

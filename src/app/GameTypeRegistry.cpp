@@ -4,9 +4,11 @@
 #include "audio/AudioTypes.h"
 #include "camera/CameraTypes.h"
 #include "enemies/EnemyTypes.h"
+#include "debug/DebugTypes.h"
 #include "flow/GameTypes.h"
 #include "player/PlayerTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "ui/HudTypes.h"
 #include "ui/UiScreenTypes.h"
 #include "weapons/WeaponTypes.h"
 
@@ -26,12 +28,12 @@ void RegisterAllTypes() {
     platform::RegisterUiTypes();
     platform::RegisterAnimationTypes();
     platform::RegisterRenderTypes();
-    platform::RegisterPhysicsTypes();
-    platform::RegisterDestructionTypes();
-    platform::RegisterRagdollTypes();
     platform::RegisterSplineTypes();
     platform::RegisterVcamTypes();
     platform::RegisterShakeTypes();
+    platform::RegisterPhysicsTypes();
+    platform::RegisterDestructionTypes();
+    platform::RegisterRagdollTypes();
     RegisterAssetsTypes();
     Implementations::Audio::RegisterAudioTypes();
     Implementations::CameraControllers::RegisterCameraTypes();
@@ -41,6 +43,8 @@ void RegisterAllTypes() {
     Implementations::Progression::RegisterProgressionTypes();
     Implementations::UI::RegisterUiScreenTypes();
     Implementations::Weapon::RegisterWeaponTypes();
+    Implementations::UI::RegisterHudTypes();
+    RegisterDebugTypes();
 }
 
 }  // namespace app

@@ -8,7 +8,7 @@
 namespace app {
 
 int PrintPreferences(const std::filesystem::path& file, std::ostream& out) {
-    const auto store = platform::SqlitePreferencesStore::Open(file);
+    const auto store = platform::SqlitePreferencesStore::OpenReadOnly(file);
     platform::Json values = platform::Json::object();
     for (const auto& [key, value] : store->All()) {
         values[key] = value;

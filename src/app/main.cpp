@@ -1,3 +1,4 @@
+#include "app/CommandLineChecks.h"
 #include "app/GameApp.h"
 #include "app/GameTypeRegistry.h"
 #include "app/HeadlessRunner.h"
@@ -20,6 +21,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -30,7 +32,20 @@ struct PlayOptions {
     std::optional<std::uint64_t> frames;
     std::optional<std::uint64_t> seed;
     std::optional<int> untilLevelResult;
+    std::optional<std::filesystem::path> screenshot;
+    bool reportFrameTimes = false;
 };
+
+// A CLI11 check that takes plain decimal whole numbers from `minimum` to `maximum`.
+CLI::Validator WholeNumber(std::uint64_t minimum, std::uint64_t maximum = app::LargestCount) {
+    return CLI::Validator(
+        [minimum, maximum](std::string& text) { return app::WholeNumberProblem(text, minimum, maximum); },
+        minimum == 0 ? "UINT" : "UINT>0");
+}
+
+const CLI::Validator NotEmpty(
+    [](std::string& text) { return text.empty() ? std::string("expected a file path, not an empty text") : std::string(); },
+    "PATH");
 
 // Counts level results for --until-level-result. It subscribes once the game
 // has declared the signal, which its installers do while the first scene loads.
@@ -72,19 +87,35 @@ int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     game.Boot();
     LevelResults results(game.Project().Resolve<platform::SignalBus>());
     const auto stop = [&] {
-        return game.BootFailed() || (options.untilLevelResult && results.Count() >= *options.untilLevelResult);
+        return game.BootFailed() || game.InputFailed() ||
+               (options.untilLevelResult && results.Count() >= *options.untilLevelResult);
     };
     std::uint64_t frames = 0;
     if (platform::WindowFrontend* window = game.Window()) {
         // In a window the game runs in real time, paced to its target frame rate.
         while (window->PumpEvents() && (!options.frames || frames < *options.frames) && !stop()) {
+            if (options.screenshot && frames + 1 == *options.frames) {
+                window->CaptureNextFrame(*options.screenshot);
+            }
             game.World().Tick(window->PaceFrame());
             ++frames;
         }
+        if (options.reportFrameTimes) {
+            const platform::FrameTimes times = window->MeasuredFrameTimes();
+            std::cout << fmt::format("frame times over {} frames: median {:.2f} ms, 99th percentile {:.2f} ms\n",
+                                     times.frames, times.medianMs, times.p99Ms);
+        }
+        if (options.screenshot && window->CaptureWritten() != true) {
+            platform::LogError("the screenshot {} was not written", options.screenshot->string());
+            return 1;
+        }
+    } else if (options.screenshot) {
+        platform::LogError("--screenshot needs a window, and there is none; nothing was written");
+        return 1;
     } else {
         frames = app::HeadlessRunner(game.World()).Run(options.frames, stop);
     }
-    if (game.BootFailed()) {
+    if (game.BootFailed() || game.InputFailed()) {
         return 1;
     }
     platform::LogInfo("ran {} frames", frames);
@@ -101,18 +132,35 @@ int main(int argc, char** argv) {
     std::string prefs;
     cli.add_option("--content", content, "The content pack folder (default: found beside the game)");
     cli.add_option("--prefs", prefs, "Preferences store file (default: the user's data folder)");
-    cli.add_option("--frames", play.frames, "Stop after this many frames");
+    CLI::Option* framesOption = cli.add_option("--frames", play.frames, "Stop after this many frames");
     cli.add_option("--seed", play.seed, "Seed the game's random numbers");
     cli.add_flag("--headless", play.game.headless, "Run without a window or sound device at a fixed 60 Hz");
     cli.add_flag("--fresh", play.game.fresh, "Start from an empty preferences store");
     cli.add_option("--trace", play.game.trace, "Write one JSON line per fired signal to this file");
     cli.add_option("--input", play.game.input, "Play scripted pointer actions from this JSON file");
+    cli.add_flag("--fps", play.game.showFps, "Show the frame-rate overlay from the start (F2 switches it)");
     cli.add_option("--until-level-result", play.untilLevelResult, "Stop after this many level results")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1, std::numeric_limits<int>::max()));
+    cli.add_option("--screenshot", play.screenshot, "Write the window's last frame to this PNG file (with --frames)")
+        ->needs(framesOption);
+    cli.add_flag("--report-frame-times", play.reportFrameTimes, "Print the median and 99th percentile frame time");
+    cli.add_option_function<std::string>(
+           "--window",
+           [&](const std::string& text) { play.game.window.size = platform::ParseWindowSize(text); },
+           "The window's size as WIDTHxHEIGHT (default: fitted to the display)")
+        ->check([](const std::string& text) {
+            return platform::ParseWindowSize(text) ? std::string() : "expected WIDTHxHEIGHT, such as 720x1280";
+        });
     CLI::App* validate = cli.add_subcommand("validate", "Check every file of the content pack and report each problem");
     validate->add_option("--content", content, "The content pack folder");
     CLI::App* prefsCommand = cli.add_subcommand("prefs", "Print the preferences store as one JSON object");
     prefsCommand->add_option("--prefs", prefs, "Preferences store file");
+    // Bad values are refused before anything starts, each with one short line.
+    cli.get_option("--prefs")->check(NotEmpty);
+    prefsCommand->get_option("--prefs")->check(NotEmpty);
+    cli.get_option("--frames")->check(WholeNumber(1));
+    cli.get_option("--seed")->check(WholeNumber(0));
+    cli.get_option("--input")->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
 
     const std::filesystem::path executable = Executable(argv[0]);

@@ -37,8 +37,7 @@ ObjectInstantiateProvider::ObjectInstantiateProvider()
     : _pool(this, [](platform::GameObject& object) { platform::GameObject::Destroy(object); }) {}
 
 std::string ObjectInstantiateProvider::KeyOf(const platform::Object& assetObject) {
-    const platform::ObjectId id = assetObject.Id();
-    return std::to_string((static_cast<std::uint64_t>(id.index) << 32) | id.generation);
+    return std::to_string(assetObject.Id().Packed());
 }
 
 ProvidedAssetTask ObjectInstantiateProvider::ProvideAssetOfType(IAssetsContract<>& assetsContract,

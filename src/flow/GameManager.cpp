@@ -20,13 +20,14 @@ namespace Implementations::Game {
 void GameManager::Construct(LoadingManager& loadingManager, Implementations::UI::UIManager& uiManager,
                             Implementations::Audio::AudioManager& audioManager, platform::SignalBus& signalBus,
                             SaveManager& saveManager, Implementations::Progression::EconomicManager&,
-                            AnalyticsManager& analyticsManager) {
+                            AnalyticsManager& analyticsManager, LevelResultLatch& resultLatch) {
     _loadingManager = &loadingManager;
     _uiManager = &uiManager;
     _audioManager = &audioManager;
     _signalBus = &signalBus;
     _saveManager = &saveManager;
     _analyticsManager = &analyticsManager;
+    _resultLatch = &resultLatch;
     Initialize();
 }
 
@@ -34,7 +35,6 @@ void GameManager::Initialize() {
     _signalBus->Subscribe<GameplayResultSignal>(*this, &GameManager::GameplayResultSignalHandler);
     _signalBus->Subscribe<BloodScreenSignal>(*this, &GameManager::BloodScreenSignalHandler);
     _signalBus->Subscribe<GetRocketScreenSignal>(*this, &GameManager::GetRocketScreenSignalHandler);
-    _signalBus->Subscribe<LoadingLevelSignal>(*this, &GameManager::LoadingLevelSignalHandler);
 }
 
 std::string GameManager::LevelName(int levelNumber) { return fmt::format("Level {}", levelNumber); }
@@ -42,11 +42,16 @@ std::string GameManager::LevelName(int levelNumber) { return fmt::format("Level 
 void GameManager::LoadCurrentLevel() {
     _currentLevel = _saveManager->GetParameter(CurrentLevelKey, _currentLevel);
     const std::string levelName = LevelName(_currentLevel);
-    _loadingManager->LoadScene(levelName);
-    _analyticsManager->StartLevel(levelName);
+    // Only a level that loads is reported as started.
+    if (_loadingManager->LoadScene(levelName)) {
+        _analyticsManager->StartLevel(levelName);
+    }
 }
 
 void GameManager::IncreaseCurrentLevel() {
+    // Both counters move in one commit: a crash between them would replay a
+    // won level with the win already counted, or skip one.
+    const SaveManager::Batch counters(*_saveManager);
     const int levelCount = _saveManager->GetParameter(LevelCount, 0);
     _currentLevel = _saveManager->GetParameter(CurrentLevelKey, _currentLevel);
     const int counter = _saveManager->GetParameter(CounterLevelKey, _counterLevel);
@@ -63,10 +68,9 @@ void GameManager::IncreaseCurrentLevel() {
 }
 
 void GameManager::GameplayResultSignalHandler(GameplayResultSignal signal) {
-    if (!_awaitingResult) {
+    if (!_resultLatch->Accept(_result)) {
         return;
     }
-    _awaitingResult = false;
     // Named from the cached number, before the counters move: the level that was played.
     _analyticsManager->FinishLevel(LevelName(_currentLevel), signal.isCompleted);
     if (signal.isCompleted) {
@@ -116,7 +120,5 @@ platform::Task GameManager::ShowBloodScreen() {
 void GameManager::GetRocketScreenSignalHandler(GetRocketScreenSignal) {
     _uiManager->ShowScreen<Implementations::UI::GetRocketScreen>().Forget();
 }
-
-void GameManager::LoadingLevelSignalHandler(LoadingLevelSignal signal) { _awaitingResult = signal.isCompleted; }
 
 }  // namespace Implementations::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ILevelFlow.h"
+#include "game/LevelResultLatch.h"
 #include "game/Signals.h"
 
 #include "platform/core/Object.h"
@@ -34,7 +35,8 @@ class SaveManager;
 // level counters on a win, shows the result screen and loads again when that
 // screen is closed, and shows the blood and rocket-unlock screens on request.
 // It acts on the first result after a level has loaded and ignores the rest
-// until the next level has loaded, so a level never advances or reloads twice.
+// until the next level has loaded (the level result latch's rule), so a level
+// never advances or reloads twice.
 // A service for the whole run; its flows belong to it.
 class GameManager final : public platform::Object, public ILevelFlow {
 public:
@@ -50,13 +52,14 @@ public:
     void Construct(LoadingManager& loadingManager, Implementations::UI::UIManager& uiManager,
                    Implementations::Audio::AudioManager& audioManager, platform::SignalBus& signalBus,
                    SaveManager& saveManager, Implementations::Progression::EconomicManager& economyManager,
-                   AnalyticsManager& analyticsManager);
-    // Subscribes, in this order, to GameplayResultSignal, BloodScreenSignal,
-    // GetRocketScreenSignal and LoadingLevelSignal.
+                   AnalyticsManager& analyticsManager, LevelResultLatch& resultLatch);
+    // Subscribes, in this order, to GameplayResultSignal, BloodScreenSignal and
+    // GetRocketScreenSignal.
     void Initialize();
 
     // Loads the level stored in "CurrentLevel" (the last loaded level number
-    // when unset) and reports its start. Returns at once; see LoadingManager::LoadScene.
+    // when unset) and reports its start, unless the loader refused the name.
+    // Returns at once; see LoadingManager::LoadScene.
     void LoadCurrentLevel() override;
     // After a win: raises "CounterLevel" by one and moves "CurrentLevel" to the
     // next level, wrapping to 1 after "LevelCount" and firing EnemyUpgradeSignal
@@ -73,8 +76,6 @@ public:
     void GameplayResultSignalHandler(GameplayResultSignal signal);
     void BloodScreenSignalHandler(BloodScreenSignal signal);
     void GetRocketScreenSignalHandler(GetRocketScreenSignal signal);
-    // A completed load opens the level for its one result; the start of a load closes it.
-    void LoadingLevelSignalHandler(LoadingLevelSignal signal);
 
     // "Level {0}" with `levelNumber`: the key of the level table.
     static std::string LevelName(int levelNumber);
@@ -87,7 +88,8 @@ private:
 
     int _currentLevel = 0;
     int _counterLevel = 0;
-    bool _awaitingResult = false;
+    LevelResultLatch::Receiver _result;
+    LevelResultLatch* _resultLatch = nullptr;
     LoadingManager* _loadingManager = nullptr;
     Implementations::UI::UIManager* _uiManager = nullptr;
     SaveManager* _saveManager = nullptr;

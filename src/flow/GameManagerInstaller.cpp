@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "game/AnalyticsManager.h"
+#include "game/LevelResultLatch.h"
 #include "flow/LoadingManager.h"
 #include "game/SaveManager.h"
 
@@ -14,6 +15,7 @@
 
 namespace Implementations::Game {
 void GameManagerInstaller::InstallBindings() {
+    GetContainer().BindSingle<LevelResultLatch>();
     GetContainer().BindSingle<GameManager, ILevelFlow>();
     DeclareOwnSignals();
 }

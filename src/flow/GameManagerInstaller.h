@@ -5,7 +5,8 @@
 
 namespace Implementations::Game {
 
-// Declares the signals of a level's play (results, loading, the weapons, the camera, the route,
+// Binds the level result latch and the game manager as singles, made on first
+// request, and declares the signals of a level's play (results, loading, the weapons, the camera, the route,
 // the tutorial, the display).
 class GameManagerInstaller final
     : public SignalOwnerInstaller<SignalList<

@@ -18,12 +18,14 @@
 #include "game/SaveManager.h"
 #include "flow/SaveManagerInstaller.h"
 #include "flow/SetTargetFrameRate.h"
+#include "flow/StartScreenLevelCheck.h"
 #include "game/SignalList.h"
 #include "game/Signals.h"
 #include "flow/UIManagerInstaller.h"
 
 #include "ui/FirstScreen.h"
 
+#include "platform/content/ContentLibrary.h"
 #include "platform/content/TypeRegistration.h"
 #include "platform/core/TypeName.h"
 #include "platform/di/Installer.h"
@@ -105,6 +107,7 @@ void RegisterGameTypes() {
     platform::RegisterComponentType<Implementations::Audio::AudioManagerMonoInstaller>("AudioManagerMonoInstaller");
     platform::RegisterComponentType<SetTargetFrameRate>("SetTargetFrameRate");
     platform::RegisterComponentType<Implementations::UI::FirstScreen>("FirstScreen");
+    platform::ContentLibrary::RegisterPackCheck(&CheckStartScreenLevelCount);
 }
 
 }  // namespace Implementations::Game

@@ -25,18 +25,19 @@ void LoadingManager::Construct(LoadingConfig& loadingConfig, Implementations::UI
     _assetDelivery = &assetDelivery;
 }
 
-void LoadingManager::LoadScene(const std::string& sceneIndex) {
+bool LoadingManager::LoadScene(const std::string& sceneIndex) {
     // Checked before anything moves, so a bad name leaves the current level,
     // its screens and every listener as they were.
     if (_loadingConfig->GetLevel(sceneIndex) == nullptr) {
         platform::LogError("LoadingManager: level \"{}\" is not in the level table; nothing is loaded", sceneIndex);
-        return;
+        return false;
     }
     if (_loading) {
         _waitingRequest = sceneIndex;
-        return;
+        return true;
     }
     RunLoads(sceneIndex).Forget();
+    return true;
 }
 
 platform::Task LoadingManager::RunLoads(std::string sceneIndex) {

@@ -44,7 +44,9 @@ public:
     // (its receivers run before the loading screen is asked for); the rest of
     // the load runs on later frames. A name the table lacks logs an error and
     // changes nothing. A scene that fails to load logs an error and is skipped.
-    void LoadScene(const std::string& sceneIndex);
+    // True when the level is in the table and loads (now or after the running
+    // load), false when it was refused.
+    bool LoadScene(const std::string& sceneIndex);
 
     // Drives the loading bar from sourceValue + percent / factor while
     // `sceneLoad` runs, testing it once per frame; completes once the load has

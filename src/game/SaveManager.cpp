@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/NumberText.h"
 
+#include <exception>
 #include <optional>
 #include <stdexcept>
 
@@ -42,7 +43,38 @@ void SaveManager::SaveParameterSignalHandler(SaveParameterSignal signal) {
     SaveForceParameter(signal.Key, signal.Value);
 }
 
+SaveManager::Batch::Batch(SaveManager& saveManager)
+    : _saveManager(saveManager), _uncaught(std::uncaught_exceptions()) {
+    ++_saveManager._openBatches;
+}
+
+SaveManager::Batch::~Batch() noexcept(false) {
+    _saveManager.CloseBatch(std::uncaught_exceptions() > _uncaught);
+}
+
+void SaveManager::CloseBatch(bool failed) {
+    if (--_openBatches > 0) {
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> writes = std::move(_batched);
+    _batched.clear();
+    // Unwinding from a failed action: writing here would make its first half
+    // durable, and a second exception during unwinding would end the program.
+    if (failed) {
+        platform::LogWarning("Dropped {} preference write(s) of an action that failed", writes.size());
+        return;
+    }
+    for (const auto& [key, value] : writes) {
+        Store().Set(key, value);
+    }
+    Store().Flush();
+}
+
 void SaveManager::SaveForceParameter(std::string_view key, std::string_view value) {
+    if (_openBatches > 0) {
+        _batched.emplace_back(key, value);
+        return;
+    }
     Store().Set(key, value);
     Store().Flush();
 }
@@ -56,16 +88,25 @@ void SaveManager::SaveForceParameter(std::string_view key, float value) {
 }
 
 int SaveManager::GetParameter(std::string_view key, int defaultValue) const {
-    const std::string text = Store().Get(key, platform::FormatInt(defaultValue));
+    const std::string text = Read(key, platform::FormatInt(defaultValue));
     return ParsedOrDefault(key, text, platform::ParseInt(text), defaultValue, "an int");
 }
 
 float SaveManager::GetParameter(std::string_view key, float defaultValue) const {
-    const std::string text = Store().Get(key, platform::FormatFloat(defaultValue));
+    const std::string text = Read(key, platform::FormatFloat(defaultValue));
     return ParsedOrDefault(key, text, platform::ParseFloat(text), defaultValue, "a number");
 }
 
 std::string SaveManager::GetParameter(std::string_view key, std::string_view defaultValue) const {
+    return Read(key, defaultValue);
+}
+
+std::string SaveManager::Read(std::string_view key, std::string_view defaultValue) const {
+    for (auto write = _batched.rbegin(); write != _batched.rend(); ++write) {
+        if (write->first == key) {
+            return write->second;
+        }
+    }
     return Store().Get(key, defaultValue);
 }
 

@@ -7,13 +7,15 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Implementations::Game {
 
 // The game's only way into the preferences store: typed reads and writes of the
 // progress keys ("CurrentLevel", "CounterLevel", "MoneyCounter", "hp", ...). It
-// keeps no cache: every read asks the store, every write is set and flushed at
-// once. Numbers are stored as locale-independent text and read back accepting
+// keeps no cache: every read asks the store (or the open Batch), every write is
+// set and flushed at once (outside a Batch). Numbers are stored as locale-independent text and read back accepting
 // either decimal separator; an int text reads as a float ("300" -> 300.0).
 //
 // Seeding rule for callers that own a start value (the vehicle's "hp" 300, the
@@ -25,8 +27,32 @@ namespace Implementations::Game {
 //
 // A stored text that does not parse as the type asked for reads as the default,
 // with one warning naming the key; the game itself only writes texts that parse.
+//
+// A game action that writes several keys (a purchase, a level result) opens a
+// Batch around its writes: inside it the writes are held here (reads see them
+// at once) and reach the store, in the order they were made, in one flush when
+// the outermost batch closes, so a crash leaves either all of the action's
+// keys or none of them on disk.
 class SaveManager {
 public:
+    // Holds this manager's writes until the outermost Batch closes, then sets
+    // them all and flushes once. Batches nest; a nested one joins the outer
+    // one. An outermost batch closed by an exception drops its writes: a failed
+    // action leaves nothing of itself, in memory or on disk.
+    class [[nodiscard]] Batch {
+    public:
+        explicit Batch(SaveManager& saveManager);
+        // Flushes when it closes the outermost batch; a store that cannot be
+        // written throws its PreferencesError from here.
+        ~Batch() noexcept(false);
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SaveManager& _saveManager;
+        int _uncaught;
+    };
+
     // Stores its collaborators and calls Initialize.
     void Construct(platform::SignalBus& signalBus, platform::PreferencesStore& store);
     // Subscribes SaveParameterSignalHandler; a second call is a SignalError of the bus.
@@ -35,8 +61,9 @@ public:
     // Stores signal.Value under signal.Key and flushes.
     void SaveParameterSignalHandler(SaveParameterSignal signal);
 
-    // Each write sets the value's text and flushes the store before returning;
-    // a store that cannot be written throws its PreferencesError.
+    // Each write sets the value's text and flushes the store before returning
+    // (when the outermost Batch closes, inside one); a store that cannot be
+    // written throws its PreferencesError.
     void SaveForceParameter(std::string_view key, std::string_view value);
     void SaveForceParameter(std::string_view key, int value);
     void SaveForceParameter(std::string_view key, float value);
@@ -51,9 +78,14 @@ private:
     void SavePrefs(std::string_view key, std::string_view value);
 
     platform::PreferencesStore& Store() const;
+    std::string Read(std::string_view key, std::string_view defaultValue) const;
+    void CloseBatch(bool failed);
 
     platform::SignalBus* _signalBus = nullptr;
     platform::PreferencesStore* _store = nullptr;
+    int _openBatches = 0;
+    // The open batch's writes in the order they were made; a key may repeat.
+    std::vector<std::pair<std::string, std::string>> _batched;
 };
 
 }  // namespace Implementations::Game

@@ -10,8 +10,9 @@ constexpr int RewardBase = 95;
 }  // namespace
 
 void EconomicManager::Construct(Game::SaveManager& saveManager, platform::SignalBus& signslBus,
-                                ProgressionManager& /*progressionManager*/) {
+                                ProgressionManager& /*progressionManager*/, Game::LevelResultLatch& resultLatch) {
     _saveManager = &saveManager;
+    _resultLatch = &resultLatch;
     _signslBus = &signslBus;
     Initialize();
 }
@@ -45,11 +46,10 @@ void EconomicManager::ChangeMoney(Game::MoneyCounterSignal signal) {
 
 void EconomicManager::SaveMoney(Game::GameplayResultSignal signal) {
     // A level can report its end more than once (an end point and an enemy's
-    // animation event); only the first report pays.
-    if (_resultBanked) {
+    // animation event); only the first report after it loaded pays.
+    if (!_resultLatch->Accept(_result)) {
         return;
     }
-    _resultBanked = true;
     GetSavedMoney();
     int earned = _moneyPullCount + RewardPerLevel * _levelCounter + RewardBase;
     if (signal.isCompleted) {
@@ -57,6 +57,13 @@ void EconomicManager::SaveMoney(Game::GameplayResultSignal signal) {
     }
     _moneyCount += earned;
     _signslBus->Fire(Game::MoneyUICounterSignal{_moneyCount});
+    SaveResult(earned);
+}
+
+void EconomicManager::SaveResult(int earned) {
+    // The banked money and what the level earned are one commit, so the result
+    // screen never shows an amount that was not banked.
+    const Game::SaveManager::Batch result(*_saveManager);
     _saveManager->SaveForceParameter(MoneyCount, _moneyCount);
     _saveManager->SaveForceParameter(MoneyPull, earned);
 }
@@ -65,7 +72,6 @@ void EconomicManager::ResetPullMoney(Game::LoadingLevelSignal /*signal*/) {
     _levelCounter = _saveManager->GetParameter(CounterLevelKey, _levelCounter);
     _saveManager->SaveForceParameter(MoneyPull, 0);
     _moneyPullCount = _saveManager->GetParameter(MoneyPull, 0);
-    _resultBanked = false;
 }
 
 }  // namespace Implementations::Progression

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/LevelResultLatch.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "progression/ProgressionManager.h"
@@ -24,7 +25,7 @@ public:
     // LoadingLevelSignal, before this one: it seeds "CounterLevel" that this
     // service then reads. Calls Initialize.
     void Construct(Game::SaveManager& saveManager, platform::SignalBus& signslBus,
-                   ProgressionManager& progressionManager);
+                   ProgressionManager& progressionManager, Game::LevelResultLatch& resultLatch);
     // Subscribes, in this order, ChangeMoney, SaveMoney and ResetPullMoney; a
     // second call does nothing, so each subscription exists once.
     void Initialize();
@@ -35,21 +36,25 @@ public:
     // negative) is banked at once. Fires MoneyUICounterSignal with the total.
     void ChangeMoney(Game::MoneyCounterSignal signal);
     // Banks the pull plus the level reward and stores the earned amount in
-    // "MoneyPull", for the first result after a level has loaded only: a second
-    // result of the same level changes nothing. Fires MoneyUICounterSignal.
+    // "MoneyPull", for the first result after a level has loaded only (the
+    // level result latch's rule): a result before a level loaded, during a
+    // load or after the first changes nothing. Fires MoneyUICounterSignal.
     void SaveMoney(Game::GameplayResultSignal signal);
-    // On every LoadingLevelSignal: rereads "CounterLevel", empties the pull and
-    // "MoneyPull", and lets the next result be banked.
+    // On every LoadingLevelSignal: rereads "CounterLevel" and empties the pull
+    // and "MoneyPull".
     void ResetPullMoney(Game::LoadingLevelSignal signal);
 
 private:
+    void SaveResult(int earned);
+
     Game::SaveManager* _saveManager = nullptr;
     platform::SignalBus* _signslBus = nullptr;
     int _moneyCount = 0;
     int _moneyPullCount = 0;
     int _levelCounter = 0;
     bool _initialized = false;
-    bool _resultBanked = false;
+    Game::LevelResultLatch* _resultLatch = nullptr;
+    Game::LevelResultLatch::Receiver _result;
 };
 
 }  // namespace Implementations::Progression

@@ -55,7 +55,10 @@ void ProgressionManager::UpdatePrice() {
 void ProgressionManager::CheckUograde() {
     const int money = _saveManager->GetParameter(MoneyCount, 0);
     for (int index = 0; index < static_cast<int>(Stats.size()); ++index) {
-        if (money < _saveManager->GetParameter(PriceKey(Stats[static_cast<std::size_t>(index)]), 0)) {
+        const std::string_view stat = Stats[static_cast<std::size_t>(index)];
+        // A fire rate already at its floor cannot be bought whatever the money,
+        // so it is flagged from the first check, not only once a purchase fails.
+        if (money < _saveManager->GetParameter(PriceKey(stat), 0) || !CanStep(stat, StatValue(stat))) {
             _signalBus->Fire(Game::DisableUpgradeButtonSignal{index});
         }
     }
@@ -70,19 +73,26 @@ void ProgressionManager::Upgrade(Game::UpgradeStatSignal signal) {
     if (_saveManager->GetParameter(MoneyCount, 0) < price) {
         return;
     }
-    const int value = _saveManager->GetParameter(stat, 0);
-    const int step = _progressionConfig->GetStat(std::string(stat) + std::string(Step));
-    if (!StaysAboveFloor(stat, value, step)) {
-        const auto index = std::find(Stats.begin(), Stats.end(), stat) - Stats.begin();
-        _signalBus->Fire(Game::DisableUpgradeButtonSignal{static_cast<int>(index)});
+    const int value = StatValue(stat);
+    if (!CanStep(stat, value)) {
+        _signalBus->Fire(Game::DisableUpgradeButtonSignal{StatIndex(stat)});
         return;
     }
-    _saveManager->SaveForceParameter(stat, stat == FireRate ? value - step : value + step);
-    _signalBus->Fire(Game::MoneyCounterSignal{-price});
-    const int level = _saveManager->GetParameter(LevelKey(stat), 0);
-    _saveManager->SaveForceParameter(LevelKey(stat), level + 1);
-    const int nextPrice = NextPrice(stat, level, price);
-    _saveManager->SaveForceParameter(PriceKey(stat), nextPrice);
+    const int step = StatStep(stat);
+    int level = 0;
+    int nextPrice = 0;
+    {
+        // The stat, the money, the level and the price reach the disk in one
+        // commit: a crash between them would leave a paid upgrade unbought or
+        // an upgrade for free.
+        const Game::SaveManager::Batch purchase(*_saveManager);
+        _saveManager->SaveForceParameter(stat, stat == FireRate ? value - step : value + step);
+        _signalBus->Fire(Game::MoneyCounterSignal{-price});
+        level = _saveManager->GetParameter(LevelKey(stat), 0);
+        _saveManager->SaveForceParameter(LevelKey(stat), level + 1);
+        nextPrice = NextPrice(stat, level, price);
+        _saveManager->SaveForceParameter(PriceKey(stat), nextPrice);
+    }
     _signalBus->Fire(Game::UpdatePriceSignal{true, std::string(stat), nextPrice, level + 1});
     CheckUograde();
 }
@@ -136,10 +146,26 @@ bool ProgressionManager::IsStat(std::string_view key) {
     return std::find(Stats.begin(), Stats.end(), key) != Stats.end();
 }
 
-bool ProgressionManager::StaysAboveFloor(std::string_view stat, int value, int step) const {
+int ProgressionManager::StatIndex(std::string_view stat) {
+    return static_cast<int>(std::find(Stats.begin(), Stats.end(), stat) - Stats.begin());
+}
+
+int ProgressionManager::StatValue(std::string_view stat) const {
+    // A purchase may come before the vehicle and the weapons ever started and
+    // seeded their stats; reading 0 there would buy one step above nothing.
+    const int seed = StatSeeds[static_cast<std::size_t>(StatIndex(stat))];
+    const int value = _saveManager->GetParameter(stat, seed);
+    return value != 0 ? value : seed;
+}
+
+int ProgressionManager::StatStep(std::string_view stat) const {
+    return _progressionConfig->GetStat(std::string(stat) + std::string(Step));
+}
+
+bool ProgressionManager::CanStep(std::string_view stat, int value) const {
     // Fewer milliseconds between shots is better, so without a floor enough
     // purchases would take the gun to 0 and below.
-    return stat != FireRate || value - step >= _progressionConfig->FireRateFloor();
+    return stat != FireRate || value - StatStep(stat) >= _progressionConfig->FireRateFloor();
 }
 
 int ProgressionManager::ReadSeeded(std::string_view key, int defaultValue, int seed) {

@@ -33,6 +33,8 @@ public:
     static constexpr std::string_view CounterLevelKey = "CounterLevel";
     // The stat order: the index DisableUpgradeButtonSignal carries.
     static constexpr std::array<std::string_view, 4> Stats{Health, Damage, FireRate, OverheatLimit};
+    // What the vehicle and the weapons seed each stat with, in stat order.
+    static constexpr std::array<int, 4> StatSeeds{300, 25, 150, 150};
 
     // Subscribes, in this order, LoadingLevelSignalHandler, Upgrade and
     // EnemyCanUpgrade. A service never unsubscribes: it outlives every fire.
@@ -46,12 +48,14 @@ public:
     // price to 100 and level to 1, with an affordability check after each one.
     void UpdatePrice();
     // Fires DisableUpgradeButtonSignal for each stat, in order, whose stored
-    // price is above the banked money.
+    // price is above the banked money, and for a "fireRate" at its floor.
     void CheckUograde();
     // Buys one step of signal.key when the banked money pays its price: writes
     // the stat, spends through MoneyCounterSignal (banked before it returns),
     // writes the level and the next price, then fires UpdatePriceSignal and
-    // checks affordability. Nothing happens for an unknown key or a price the
+    // checks affordability. The four writes (stat, money, level, price) are
+    // one durable commit, made before UpdatePriceSignal. A stat never seeded
+    // reads as its seed (StatSeeds). Nothing happens for an unknown key or a price the
     // money cannot pay. A "fireRate" purchase that would go below the authored
     // floor is refused too: nothing is charged or written and the stat is
     // flagged with DisableUpgradeButtonSignal. All fires are delivered in full
@@ -77,8 +81,12 @@ private:
     static std::string PriceKey(std::string_view stat);
     static std::string LevelKey(std::string_view stat);
     static bool IsStat(std::string_view key);
+    static int StatIndex(std::string_view stat);
+    // The stored stat, or its seed when unset or 0 (as its readers reseed it).
+    int StatValue(std::string_view stat) const;
+    int StatStep(std::string_view stat) const;
     // False when buying one more "fireRate" step would pass the floor.
-    bool StaysAboveFloor(std::string_view stat, int value, int step) const;
+    bool CanStep(std::string_view stat, int value) const;
     int ReadSeeded(std::string_view key, int defaultValue, int seed);
 
     Game::SaveManager* _saveManager = nullptr;

@@ -85,6 +85,15 @@ platform::Task PraiseIcons::PopUp(PraiseIconsSignal::namePraise praise) {
     try {
         Implementations::SpawnObjects::SpawnParticles* effect =
             co_await _assetsManager->GetAsset<Implementations::SpawnObjects::SpawnParticles>(*contract);
+        if (!_canSpawn) {
+            // The level ended while the effect was on its way: it must not pop
+            // up on the result screen. Switched off, a pooled effect goes back.
+            if (effect != nullptr) {
+                effect->GetGameObject().SetActive(false);
+            }
+            _spawned = false;
+            co_return;
+        }
         _tempIconObj = effect != nullptr ? &effect->GetGameObject() : nullptr;
     } catch (...) {
         // A failed pop-up must not keep the slot from the praises after it.

@@ -6,6 +6,7 @@
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 
+#include "platform/content/ContentError.h"
 #include "platform/core/Clock.h"
 #include "platform/signals/SignalBus.h"
 
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -48,6 +51,53 @@ TEST_F(GameBoot, ValidationListsEveryProblemWithItsFileAndPath) {
         << text;
     EXPECT_NE(text.find("scenes/bad.json: /objects/1/template:"), std::string::npos) << text;
     EXPECT_NE(text.find("2 problems"), std::string::npos) << text;
+}
+
+// A copy of the pack with a broken level scene that the first scene never
+// reaches, and a sound recipe with a bad sample rate.
+class BrokenPack : public GameBoot {
+protected:
+    BrokenPack() {
+        std::filesystem::copy(ContentPack, pack, std::filesystem::copy_options::recursive);
+        Replace("scenes/level2.json", "\"objects\": [", "\"objects\": [{\"bogus\": 1}, ");
+        Replace("sounds/ui_coin.json", "\"sampleRate\": 22050", "\"sampleRate\": -5");
+    }
+
+    void Replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(pack / file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(pack / file) << text;
+    }
+
+    const std::filesystem::path pack = data / "content";
+};
+
+TEST_F(BrokenPack, ValidateReportsEveryCataloguedFileSoundRecipesIncluded) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(app::RunValidate(pack, out, errors), 1);
+    const std::string text = errors.str();
+    EXPECT_NE(text.find("scenes/level2.json: /objects/0"), std::string::npos) << text;
+    EXPECT_NE(text.find("sounds/ui_coin.json: /sampleRate: needs a number"), std::string::npos) << text;
+}
+
+TEST_F(BrokenPack, TheGameStopsBeforeItStartsWithEveryProblemListed) {
+    app::GameOptions options;
+    options.content = pack;
+    options.prefs = data / "prefs.sqlite3";
+    options.headless = true;
+    app::GameApp game(options, pack);
+    try {
+        game.Boot();
+        FAIL() << "the game booted on a broken pack";
+    } catch (const platform::ContentError& error) {
+        ASSERT_EQ(error.Issues().size(), 2u) << error.what();
+        EXPECT_EQ(error.Issues()[0].file, "scenes/level2.json");
+        EXPECT_EQ(error.Issues()[1].file, "sounds/ui_coin.json");
+    }
 }
 
 TEST_F(GameBoot, TheFirstSceneInstallsTheGameIntoTheProjectContainer) {

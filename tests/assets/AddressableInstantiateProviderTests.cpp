@@ -258,6 +258,27 @@ TEST_F(InstantiateTest, AnIdleInstanceWhoseSceneWentAwayIsSkipped) {
     EXPECT_EQ(0u, Idle());
 }
 
+TEST_F(InstantiateTest, AnIdleInstanceOfASceneUnloadedThisFrameIsNotHandedOut) {
+    // Asked for in the frame the scene was unloaded, before the end-of-frame
+    // flush frees it: the idle instance still exists but is dying.
+    platform::Scene& level = world.world.CreateScene("Level");
+    GameObject& levelContainer = level.SpawnObject("container");
+    Effects inLevel(AssetReference{"effect"}, Handle<Transform>(levelContainer.GetTransform()));
+    Effects persistent(AssetReference{"effect"}, Container("container"));
+    TestEffect* effect = Get<TestEffect>(inLevel);
+    const Handle<TestEffect> idle(effect);
+    effect->Release();
+    ASSERT_EQ(1u, Idle());
+
+    world.world.UnloadScene(level);
+    auto answer = Await(Manager().GetAsset<TestEffect>(persistent));
+    EXPECT_FALSE(answer->done);  // not the dying one: a new instance
+    ASSERT_TRUE(world.RunUntil([&] { return answer->done; }, 10));
+    ASSERT_NE(nullptr, answer->result);
+    EXPECT_TRUE(answer->result->GetGameObject().IsAlive());
+    EXPECT_FALSE(idle.alive());
+}
+
 TEST_F(InstantiateTest, AFailedInstantiateFaultsTheRequestAndCountsNothing) {
     folder.Add("broken", "template", "templates/broken.json", R"({"root": {"components": [{"type": "NoSuchType"}]}})");
     Effects contract(AssetReference{"broken"});

@@ -136,10 +136,11 @@ protected:
     FakeVehicle& Vehicle() const { return *test.scene.Find("vehicle")->GetComponent<FakeVehicle>(); }
     CameraRotationBehavior& Rotate() const { return dynamic_cast<CameraRotationBehavior&>(*rig->Behavior("rotate")); }
 
-    testing_support::ContentFolder folder;
-    testing_support::TestWorld test;
+    // The bus outlives the world: components unsubscribe as the world goes.
     SignalBus bus;
     TutorialListener tutorial;
+    testing_support::ContentFolder folder;
+    testing_support::TestWorld test;
     CameraController* rig = nullptr;
 };
 

@@ -116,6 +116,24 @@ TEST_F(CameraRig, TheFightModeHandsOverAtOnceWhenWithinTwentyDegrees) {
     EXPECT_FALSE(Shown("startView"));
 }
 
+TEST_F(CameraRig, ALookTargetStraightAboveTheTurretCountsAsAligned) {
+    testing_support::LogCapture log;
+    Ready("start");
+    Object("turret").SetRotation(Euler(0, 70, 0));
+    Object("target").SetPosition({0, 12, 0});  // no heading to turn to
+    rig->targetLook = Object("target");
+    rig->SetBehavior("fight");
+    EXPECT_EQ(rig->behaviorCurrent, rig->Behavior("rotate"));
+    EXPECT_NEAR(Heading(Object("turret")), 70.0f, 1e-3f) << "the turret keeps its heading";
+
+    rig->targetLook.Reset();  // a fight group without a look point
+    rig->SetBehavior("fight");
+    test.Frames(5);
+    EXPECT_EQ(rig->behaviorCurrent, rig->Behavior("fight"));
+    EXPECT_NEAR(Heading(Object("turret")), 70.0f, 1e-3f);
+    EXPECT_EQ(log.Texts(spdlog::level::warn).size(), 1u) << "told once, not every frame";
+}
+
 TEST_F(CameraRig, TheFightModeTurnsAtTheRemainingAngleButAtLeast75DegreesPerSecond) {
     Ready("start");
     const Quaternion pivotBefore = Object("gunPivot").LocalRotation();

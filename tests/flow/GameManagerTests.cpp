@@ -85,27 +85,40 @@ TEST(GameManager, AWinReportsThePlayedLevelBeforeAdvancingAndClosingLoadsTheNext
     stage.world.Frames(1);
 
     LiveScreen<Implementations::UI::WinScreen>(stage)->OnNextLevelClick();
-    EXPECT_TRUE(logs.Contains("Level started Level 4"));
-    // The game's table ends at level 3, so the loader refuses "Level 4" by name.
+    // The game's table ends at level 3, so the loader refuses "Level 4" by
+    // name, and a level that never loads is not reported as started.
     EXPECT_TRUE(logs.Contains("\"Level 4\" is not in the level table"));
+    EXPECT_FALSE(logs.Contains("Level started Level 4"));
     EXPECT_FALSE(stage.Sound().IsListed("UI loading screen"));
 }
 
-TEST(GameManager, ResultsCountOnlyOncePerLoadedLevel) {
+TEST(GameManager, ResultsCountOnlyOncePerLoadedLevelForTheCountersAndTheMoney) {
+    // One latch rules both receivers: a result before any level loaded or
+    // while one loads moves no counter and banks no money; of the results
+    // after a level loaded only the first does.
     FlowStage stage;
     stage.Save().SaveForceParameter("LevelCount", 3);
+    const auto money = [&] { return stage.Save().GetParameter("MoneyCounter", 0); };
     stage.bus.Fire(GameplayResultSignal{true});  // before any level has loaded
     EXPECT_EQ(stage.Save().GetParameter("CounterLevel", 0), 0);
+    EXPECT_EQ(money(), 0);
 
     stage.Save().SaveForceParameter("CurrentLevel", 1);
     stage.Game().LoadCurrentLevel();
+    ASSERT_TRUE(stage.Loader().IsLoading());
+    stage.bus.Fire(GameplayResultSignal{true});  // while it loads
+    EXPECT_EQ(money(), 0);
     ASSERT_TRUE(stage.Settle());
     const int counter = stage.Save().GetParameter("CounterLevel", 0);
+    ASSERT_EQ(counter, 1);  // seeded by the upgrade service as the level loaded
+    EXPECT_EQ(stage.Save().GetParameter("CurrentLevel", 0), 1);
+
     stage.bus.Fire(GameplayResultSignal{true});
     stage.bus.Fire(GameplayResultSignal{true});
     stage.bus.Fire(GameplayResultSignal{false});
     EXPECT_EQ(stage.Save().GetParameter("CounterLevel", 0), counter + 1);
     EXPECT_EQ(stage.Save().GetParameter("CurrentLevel", 0), 2);
+    EXPECT_EQ(money(), 25 * counter + 95 + 25 * counter);
     stage.world.Frames(30);
     EXPECT_EQ(LiveScreen<Implementations::UI::LoseScreen>(stage), nullptr);
 }

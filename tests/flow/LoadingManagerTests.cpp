@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,29 @@ TEST(LoadingManager, TheBarShowsTheCombinedProgressOfTheLevelsScenes) {
     failed->Fail("gone");
     stage.world.Frames(1);
     EXPECT_TRUE(waiting.IsDone());
+}
+
+TEST(LoadingManager, EachSceneOfARealLoadFillsItsOwnThirdOfTheBar) {
+    // "Three" loads scenes A, B and C: scene i moves the bar from i/3 on by
+    // its own progress over 3, so the halfway mark of each is seen in turn.
+    FlowStage stage;
+    stage.Loader().LoadScene("Three");
+    std::vector<float> bar;
+    while (stage.Loader().IsLoading()) {
+        if (Implementations::UI::LoadingScreen* screen = stage.LoadingScreen()) {
+            if (bar.empty() || bar.back() != FlowStage::Bar(*screen)) {
+                bar.push_back(FlowStage::Bar(*screen));
+            }
+        }
+        stage.world.Frames(1);
+        ASSERT_LT(bar.size(), 100u);
+    }
+    for (int scene = 0; scene < 3; ++scene) {
+        const float halfway = static_cast<float>(scene) / 3 + 0.5f / 3;
+        EXPECT_NE(std::find(bar.begin(), bar.end(), halfway), bar.end()) << "scene " << scene;
+    }
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
+    EXPECT_LT(bar.back(), 1.0f);
 }
 
 TEST(LoadingManager, FirstLoadStartsTheSoundLaterLoadsUnloadTheOldScenesInOrder) {

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -104,6 +105,38 @@ TEST_F(SaveManagerTest, EveryWriteIsFlushedAsItsTextBeforeItReturns) {
     saveManager->SaveForceParameter("DamageDealtStatSoldier", 0.1f);
     EXPECT_EQ(saveManager->GetParameter("DamageDealtStatSoldier", 0.0f), 0.1f);
     EXPECT_EQ(saveManager->GetParameter("note", ""), "kept as it is, 1,5");
+}
+
+TEST_F(SaveManagerTest, ABatchMakesItsWritesDurableTogetherWhenTheOutermostOneCloses) {
+    {
+        const SaveManager::Batch purchase(*saveManager);
+        saveManager->SaveForceParameter("damage", 30);
+        {
+            const SaveManager::Batch spending(*saveManager);  // the money service, inside the purchase
+            saveManager->SaveForceParameter("MoneyCounter", 900);
+        }
+        EXPECT_EQ(Durable("MoneyCounter"), std::nullopt) << "a nested batch joins the outer one";
+        saveManager->SaveForceParameter("damagePriceLevel", 2);
+        EXPECT_EQ(saveManager->GetParameter("damage", 0), 30) << "reads see the batch's writes at once";
+        EXPECT_EQ(Durable("damage"), std::nullopt);
+    }
+    EXPECT_EQ(Durable("damage"), "30");
+    EXPECT_EQ(Durable("MoneyCounter"), "900");
+    EXPECT_EQ(Durable("damagePriceLevel"), "2");
+
+    // An action that fails half-way leaves nothing of itself on disk.
+    EXPECT_THROW(
+        {
+            const SaveManager::Batch failed(*saveManager);
+            saveManager->SaveForceParameter("hp", 350);
+            throw std::runtime_error("the purchase failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(Durable("hp"), std::nullopt);
+    saveManager->SaveForceParameter("CurrentLevel", 2);
+    EXPECT_EQ(Durable("CurrentLevel"), "2") << "writes after the batch flush at once again";
+    EXPECT_EQ(Durable("hp"), std::nullopt);
+    EXPECT_EQ(saveManager->GetParameter("hp", 0), 0);
 }
 
 TEST_F(SaveManagerTest, ASeedingReaderWritesItsSeedForAMissingKeyOrAStoredZero) {

@@ -56,6 +56,21 @@ TEST(EconomicManager, ALevelResultBanksThePullAndAReward) {
 }
 
 // Real services made through the container, as the composition root makes them.
+// A crash between the two writes must not bank money that the result screen
+// then never shows, or the other way round: one flush after both.
+TEST(EconomicManager, ALevelResultCommitsTheBankedMoneyAndTheEarningsTogether) {
+    ProgressionServices services;
+    services.Money();
+    services.Set("MoneyCounter", 200);
+    services.LevelLoaded();
+    services.store.journalFlushes = true;
+    services.journal.clear();
+
+    services.bus.Fire(GameplayResultSignal{false});
+
+    EXPECT_EQ(services.journal, (Journal{"set MoneyCounter=320", "set MoneyPull=120", "flush"}));
+}
+
 TEST(EconomicManager, HearsTheEndOfLoadingAfterTheUpgradeServiceHasSeededTheLevelCounter) {
     ProgressionServices services;
     services.Money();

@@ -47,7 +47,8 @@ inline constexpr std::string_view ScreenGuid = "5d2e8c4a1f9b4b7e8c3d2a1b0f9e8d7c
 // line for every signal the journal listens to.
 using Journal = std::vector<std::string>;
 
-// A memory store that notes every write in the journal.
+// A memory store that notes every write in the journal, and every flush when
+// asked to.
 class JournalStore final : public platform::PreferencesStore {
 public:
     explicit JournalStore(Journal& journal) : _journal(journal) {}
@@ -58,9 +59,16 @@ public:
         _journal.push_back(fmt::format("set {}={}", key, value));
         _store.Set(key, value);
     }
-    void Flush() override {}
+    void Flush() override {
+        if (journalFlushes) {
+            _journal.push_back("flush");
+        }
+    }
     std::vector<std::pair<std::string, std::string>> All() const override { return _store.All(); }
     bool Has(std::string_view key) const override { return _store.Has(key); }
+
+    // Off by default: most tests read the order of writes and signals only.
+    bool journalFlushes = false;
 
 private:
     Journal& _journal;

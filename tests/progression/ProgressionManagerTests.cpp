@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,7 +71,8 @@ TEST(ProgressionManager, APurchaseWritesTheStatSpendsThenWritesLevelAndPriceThen
     services.bus.Fire(UpgradeStatSignal{"hp"});
 
     // The check after the purchase sees 50 banked: nothing is affordable.
-    EXPECT_EQ(services.journal, (Journal{"set hp=350", "money -100", "set MoneyCounter=50", "set hpPriceLevel=2",
+    // The four writes are made in this order and reach the store together.
+    EXPECT_EQ(services.journal, (Journal{"money -100", "set hp=350", "set MoneyCounter=50", "set hpPriceLevel=2",
                                          "set hpPrice=167", "price true hp 167 2", "disable 0", "disable 1",
                                          "disable 2", "disable 3"}));
 
@@ -77,6 +80,41 @@ TEST(ProgressionManager, APurchaseWritesTheStatSpendsThenWritesLevelAndPriceThen
     services.Set("MoneyCounter", 1000);
     services.bus.Fire(UpgradeStatSignal{"fireRate"});
     EXPECT_EQ(services.Get("fireRate"), 140);
+}
+
+// A purchase is one durable commit of its four keys, flushed before the
+// answer goes out.
+TEST(ProgressionManager, APurchaseFlushesOnceAfterItsFourWritesAndBeforeItAnswers) {
+    ProgressionServices services;
+    SignalJournal signals(services.bus, services.journal);
+    services.Money();
+    services.Set("MoneyCounter", 1000);
+    services.Set("damage", 25);
+    services.Set("damagePrice", 100);
+    services.Set("damagePriceLevel", 1);
+    services.store.journalFlushes = true;
+    services.journal.clear();
+
+    services.bus.Fire(UpgradeStatSignal{"damage"});
+
+    EXPECT_EQ(services.journal,
+              (Journal{"money -100", "set damage=30", "set MoneyCounter=900", "set damagePriceLevel=2",
+                       "set damagePrice=331", "flush", "price true damage 331 2"}));
+}
+
+// Nothing of a fresh install is stored yet: the stats read as the seeds the
+// vehicle and the weapons would have written.
+TEST(ProgressionManager, APurchaseBeforeAnyStatWasSeededStepsFromTheSeed) {
+    const std::pair<const char*, int> bought[] = {{"hp", 350}, {"damage", 30}, {"fireRate", 140}, {"overheatLimit", 165}};
+    for (const auto& [stat, after] : bought) {
+        SCOPED_TRACE(stat);
+        ProgressionServices services;
+        services.Money();
+        services.Set("MoneyCounter", 1000);
+        services.LevelLoaded();
+        services.bus.Fire(UpgradeStatSignal{stat});
+        EXPECT_EQ(services.Get(stat), after);
+    }
 }
 
 TEST(ProgressionManager, UnknownKeysAndUnaffordablePricesBuyNothing) {
@@ -154,7 +192,7 @@ TEST(ProgressionManager, AFireRatePurchaseThatWouldPassTheFloorIsRefusedAndFlagg
         bool bought;
         int after;
     };
-    for (const Case& c : {Case{60, true, 50}, Case{55, false, 55}, Case{50, false, 50}, Case{0, false, 0}}) {
+    for (const Case& c : {Case{60, true, 50}, Case{55, false, 55}, Case{50, false, 50}, Case{0, true, 140}}) {
         SCOPED_TRACE(c.fireRate);
         ProgressionServices services;
         SignalJournal signals(services.bus, services.journal);
@@ -175,6 +213,27 @@ TEST(ProgressionManager, AFireRatePurchaseThatWouldPassTheFloorIsRefusedAndFlagg
         } else {
             EXPECT_EQ(services.journal, Journal{"disable 2"});
         }
+    }
+}
+
+// Plenty of money: only the floor can make the fire rate unbuyable, and a
+// load shows that before anyone presses the button.
+TEST(ProgressionManager, AFireRateAtItsFloorIsFlaggedWhenTheLevelLoads) {
+    for (const auto& [fireRate, flagged] : {std::pair{50, true}, std::pair{55, true}, std::pair{60, false}}) {
+        SCOPED_TRACE(fireRate);
+        ProgressionServices services;
+        services.Money();
+        services.Set("MoneyCounter", 100000);
+        services.Set("fireRate", fireRate);
+        testing_support::SignalRecorder recorder(services.bus);
+        recorder.Listen<DisableUpgradeButtonSignal>();
+        services.LevelLoaded();
+        std::vector<int> indices;
+        for (const DisableUpgradeButtonSignal& signal : recorder.All<DisableUpgradeButtonSignal>()) {
+            indices.push_back(signal.disableButton);
+        }
+        // One flag per check pass: one pass per stat.
+        EXPECT_EQ(indices, flagged ? std::vector<int>(4, 2) : std::vector<int>{});
     }
 }
 

@@ -225,6 +225,15 @@ TEST_F(PraiseTest, ResultHidesTheEffectAndTheLastPraiseStillBlocksTheNextLevel) 
     EXPECT_EQ(Names(), (Strings{"firstBlood", "rampage"}));
 }
 
+TEST_F(PraiseTest, AnEffectThatArrivesAfterTheLevelEndedDoesNotPopUp) {
+    Start();
+    Fire(Praise::firstBlood);  // the first effect is made on a later frame
+    Result();
+    Run(0.2);
+    EXPECT_EQ(ActiveEffects(), 0);
+    EXPECT_FALSE(praise->SlotHeld());
+}
+
 // The praise screen's template with no effect for "rampage".
 void DropRampage(const std::filesystem::path& root) {
     const auto file = root / "templates/praise_icons.json";

@@ -1,11 +1,10 @@
 #include "platform/animation/AnimationClip.h"
 
+#include "platform/core/AnimatedProperties.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/QuaternionMath.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +25,17 @@ GameObject* FindPath(GameObject& root, const std::string& path) {
 }
 
 float Toward(float current, float target, float weight) { return current + (target - current) * weight; }
+
+// The first live component of `object` that a clip can drive through T.
+template <class T>
+T* Animated(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* target = dynamic_cast<T*>(component.get()); target != nullptr && component->IsAlive()) {
+            return target;
+        }
+    }
+    return nullptr;
+}
 
 // Rotation curves of one object gathered across bindings, because Euler
 // angles read back from a rotation may come out in another, equivalent form;
@@ -64,15 +74,15 @@ void ApplyVectorComponent(GameObject& object, AnimatedProperty property, float v
 }
 
 void ApplyColor(GameObject& object, AnimatedProperty property, float value, float weight) {
-    Graphic* graphic = object.GetComponent<Graphic>();
+    ColorAnimated* graphic = Animated<ColorAnimated>(object);
     if (graphic == nullptr) {
         return;
     }
-    Color color = graphic->GetColor();
+    Color color = graphic->AnimatedColor();
     float* channels[] = {&color.r, &color.g, &color.b, &color.a};
     float& channel = *channels[static_cast<int>(property) - static_cast<int>(AnimatedProperty::ColorR)];
     channel = Toward(channel, value, weight);
-    graphic->SetColor(color);
+    graphic->SetAnimatedColor(color);
 }
 
 }  // namespace
@@ -130,8 +140,8 @@ void AnimationClip::Sample(GameObject& root, float clipTime, float weight) const
         } else if (property <= AnimatedProperty::LocalScaleZ) {
             ApplyVectorComponent(*object, property, value, w);
         } else if (property == AnimatedProperty::FillAmount) {
-            if (Image* image = object->GetComponent<Image>()) {
-                image->SetFillAmount(Toward(image->FillAmount(), value, w));
+            if (FillAnimated* fill = Animated<FillAnimated>(*object)) {
+                fill->SetAnimatedFill(Toward(fill->AnimatedFill(), value, w));
             }
         } else {
             ApplyColor(*object, property, value, w);

@@ -15,9 +15,7 @@ namespace platform {
 
 namespace {
 
-std::uint64_t KeyOf(const Object& object) {
-    return (static_cast<std::uint64_t>(object.Id().index) << 32) | object.Id().generation;
-}
+std::uint64_t KeyOf(const Object& object) { return object.Id().Packed(); }
 
 bool InWorld(const Component& component, const World& world) {
     return component.IsAlive() && component.HasGameObject() &&

@@ -7,14 +7,6 @@
 namespace platform {
 namespace {
 
-template <class T>
-void RemapHandle(Handle<T>& handle, const ObjectIdMap& ids) {
-    const ObjectId mapped = ids.Map(handle.Id());
-    if (mapped != handle.Id()) {
-        handle = Handle<T>(dynamic_cast<T*>(Object::FindIncludingDestroyed(mapped)));
-    }
-}
-
 // Clears the running flag however Invoke ends.
 class InvokingScope {
 public:

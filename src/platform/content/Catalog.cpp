@@ -4,6 +4,9 @@
 #include "platform/content/ContentFile.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -49,6 +52,107 @@ std::string PathProblem(const std::filesystem::path& root, const std::string& fi
         return leaves;
     }
     return {};
+}
+
+// The parsed catalogue keeps only the last of two entries under one GUID, so
+// the text is read a second time, event by event, to find every listing of a
+// GUID with the file it names.
+class GuidListings final : public nlohmann::json_sax<Json> {
+public:
+    struct Listing {
+        std::string guid;
+        std::string file;  // empty when the entry names none
+    };
+
+    const std::vector<Listing>& Listings() const { return _listings; }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool string(string_t& value) override {
+        if (InEntry() && _levels.back().key == "file") {
+            _listings.back().file = value;
+        }
+        return true;
+    }
+    bool start_object(std::size_t) override {
+        _levels.push_back({true, {}});
+        return true;
+    }
+    bool key(string_t& name) override {
+        _levels.back().key = name;
+        if (InAssets()) {
+            _listings.push_back({name, {}});
+        }
+        return true;
+    }
+    bool end_object() override {
+        _levels.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        _levels.push_back({false, {}});
+        return true;
+    }
+    bool end_array() override {
+        _levels.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    struct Level {
+        bool object;
+        std::string key;
+    };
+
+    // Directly inside the "assets" object of the catalogue.
+    bool InAssets() const {
+        return _levels.size() == 2 && _levels[0].object && _levels[0].key == "assets" && _levels[1].object;
+    }
+    // Directly inside one entry of "assets".
+    bool InEntry() const {
+        return _levels.size() == 3 && _levels[0].key == "assets" && _levels[1].object && _levels[2].object;
+    }
+
+    std::vector<Level> _levels;
+    std::vector<Listing> _listings;
+};
+
+// One issue per GUID listed more than once, naming every one of its entries.
+std::vector<ContentIssue> DuplicateGuids(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    GuidListings listings;
+    if (!Json::sax_parse(text, &listings)) {
+        return {};  // the ordinary parse has reported it already
+    }
+    std::map<std::string, std::vector<std::string>> filesByGuid;
+    std::vector<std::string> order;
+    for (const GuidListings::Listing& listing : listings.Listings()) {
+        auto& files = filesByGuid[listing.guid];
+        if (files.empty()) {
+            order.push_back(listing.guid);
+        }
+        files.push_back(listing.file.empty() ? "no file" : "\"" + listing.file + "\"");
+    }
+    std::vector<ContentIssue> issues;
+    for (const std::string& guid : order) {
+        const std::vector<std::string>& files = filesByGuid[guid];
+        if (files.size() < 2) {
+            continue;
+        }
+        std::string entries;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            entries += (i == 0 ? "" : (i + 1 == files.size() ? " and " : ", ")) + files[i];
+        }
+        issues.push_back({std::string(CatalogFile), std::string("/assets/").append(JsonPointerToken(guid)),
+                          "the GUID is listed " + std::to_string(files.size()) + " times, for " + entries});
+    }
+    return issues;
 }
 
 class CatalogReader {
@@ -165,6 +269,9 @@ std::string_view AssetKindName(AssetKind kind) {
 
 Catalog Catalog::Load(const std::filesystem::path& root) {
     const Json json = ReadContent(root / CatalogFile, CatalogFile);
+    if (std::vector<ContentIssue> duplicates = DuplicateGuids(root / CatalogFile); !duplicates.empty()) {
+        throw ContentError(std::move(duplicates));
+    }
     CatalogReader reader(root);
     Catalog catalog;
     catalog._root = root;

@@ -40,7 +40,7 @@ void ContentChecks::NestedErased(std::string_view where, const std::type_info& t
         return;
     }
     std::string outer = std::exchange(_where, Join(_where, where));
-    info->Check(object, *this);
+    info->CheckBuilt(object, *this);
     _where = std::move(outer);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/ContentError.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -19,9 +20,42 @@ std::string WithoutExceptionTag(std::string text) {
     return text;
 }
 
+// Deeper than any authored content goes, and shallow enough that nothing
+// that walks a parsed value recursively can run out of stack.
+constexpr std::size_t MaxJsonDepth = 1024;
+
+// The deepest nesting of arrays and objects in `text`, outside strings; stops
+// counting past `limit`. Malformed text is left to the parser to report.
+std::size_t NestingDepth(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 Json ParseContent(std::string_view file, std::string_view text) {
+    if (NestingDepth(text, MaxJsonDepth) > MaxJsonDepth) {
+        throw ContentError(ContentIssue{std::string(file), "",
+                                        "nested deeper than " + std::to_string(MaxJsonDepth) + " levels"});
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& error) {

@@ -4,11 +4,46 @@ namespace platform {
 namespace {
 
 constexpr std::size_t MaxSnippetLength = 40;
+constexpr int MaxSnippetDepth = 4;
+
+// Renders `value` into `out` until `out` holds more than MaxSnippetLength
+// characters; containers below MaxSnippetDepth show as "...". Bounded in work
+// and stack whatever the value's size or depth.
+void RenderSnippet(const Json& value, std::string& out, int depth) {
+    if (out.size() > MaxSnippetLength) {
+        return;
+    }
+    if (!value.is_structured()) {
+        std::string text = value.dump();
+        out.append(text, 0, MaxSnippetLength + 1);
+        return;
+    }
+    const bool array = value.is_array();
+    out += array ? '[' : '{';
+    if (depth >= MaxSnippetDepth && !value.empty()) {
+        out += "...";
+    } else {
+        bool first = true;
+        for (auto item = value.begin(); item != value.end() && out.size() <= MaxSnippetLength; ++item) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            if (!array) {
+                out += Json(item.key()).dump();
+                out += ':';
+            }
+            RenderSnippet(item.value(), out, depth + 1);
+        }
+    }
+    out += array ? ']' : '}';
+}
 
 }  // namespace
 
 std::string JsonSnippet(const Json& value) {
-    std::string text = value.dump();
+    std::string text;
+    RenderSnippet(value, text, 0);
     if (text.size() > MaxSnippetLength) {
         text.resize(MaxSnippetLength - 3);
         text += "...";

@@ -10,7 +10,8 @@ namespace platform {
 // Authored JSON keeps its key order: dictionaries are walked as they were written.
 using Json = nlohmann::ordered_json;
 
-// A short rendering of an authored value for error messages ("fast", 12, [1,2]).
+// A short rendering of an authored value for error messages ("fast", 12,
+// [1,2]): at most 40 characters, however large or deep the value.
 std::string JsonSnippet(const Json& value);
 
 // What kind of JSON value this is, as a message names it ("a string", "an object").

@@ -204,7 +204,26 @@ std::vector<ContentIssue> ContentLibrary::ValidateAll() {
             AddUnique(issues, {ContentIssue{FileLabel(entry), "", std::string("cannot be built: ") + error.what()}});
         }
     }
+    for (const PackCheck check : PackChecks()) {
+        try {
+            check(*this, issues);
+        } catch (const ContentError& error) {
+            AddUnique(issues, error.Issues());
+        }
+    }
     return issues;
+}
+
+std::vector<ContentLibrary::PackCheck>& ContentLibrary::PackChecks() {
+    static std::vector<PackCheck> checks;
+    return checks;
+}
+
+void ContentLibrary::RegisterPackCheck(PackCheck check) {
+    std::vector<PackCheck>& checks = PackChecks();
+    if (std::find(checks.begin(), checks.end(), check) == checks.end()) {
+        checks.push_back(check);
+    }
 }
 
 }  // namespace platform

@@ -51,10 +51,19 @@ public:
         return std::shared_ptr<T>(config.object, static_cast<T*>(config.upcast(config.object.get())));
     }
 
-    // Loads every catalogued file and returns every problem found (empty when all is well).
+    // Loads every catalogued file and returns every problem found (empty when
+    // all is well), then runs the pack checks the game registered.
     std::vector<ContentIssue> ValidateAll();
 
+    // A check across files that no single file's schema can make (a screen
+    // that names more levels than the level table holds). It adds what it
+    // finds to `issues`; a ContentError it throws is reported as its issues.
+    using PackCheck = void (*)(ContentLibrary& library, std::vector<ContentIssue>& issues);
+    // Registers a check for every ValidateAll; registering one twice changes nothing.
+    static void RegisterPackCheck(PackCheck check);
+
 private:
+    static std::vector<PackCheck>& PackChecks();
     struct LoadedConfig {
         std::shared_ptr<void> object;  // the complete object
         const TypeInfo* type = nullptr;

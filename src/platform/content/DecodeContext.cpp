@@ -224,6 +224,9 @@ std::vector<PreparedField> DecodeContext::DecodeFields(const TypeInfo& type, con
             fields.push_back({field, std::move(setter)});
         }
     }
+    for (const TypeInfo::JsonCheck check : type.JsonChecks()) {
+        check(object, *this);
+    }
     return fields;
 }
 

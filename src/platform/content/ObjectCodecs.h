@@ -65,7 +65,7 @@ struct Codec<Handle<T>> {
         }
     }
 
-    static void Remap(Handle<T>& handle, const ObjectIdMap& ids) { codecs::RemapHandle(handle, ids); }
+    static void Remap(Handle<T>& handle, const ObjectIdMap& ids) { platform::RemapHandle(handle, ids); }
 };
 
 // An owned plain object of a registered type derived from B: {"type": "Name", fields...}, or null.

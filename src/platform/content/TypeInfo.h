@@ -77,6 +77,11 @@ struct PreparedField {
 class TypeInfo {
 public:
     enum class Kind { Component, Plain };
+    // A rule about a whole authored object, read from its JSON while it is
+    // decoded (a field that must be set, a GUID that must name an asset of
+    // some shape); it reports through context.Error at the JSON pointer and
+    // runs after the object's fields. Checks of built objects: ContentChecks.
+    using JsonCheck = void (*)(const Json& object, DecodeContext& context);
 
     TypeInfo(std::string name, std::type_index type, Kind kind) : _name(std::move(name)), _type(type), _kind(kind) {}
     TypeInfo(const TypeInfo&) = delete;
@@ -90,6 +95,7 @@ public:
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
     const std::vector<std::unique_ptr<FieldInfo>>& Fields() const { return _fields; }
+    const std::vector<JsonCheck>& JsonChecks() const { return _jsonChecks; }
     // Every field of `object` (a complete object of this type) as a JSON
     // object keyed by field name.
     Json EncodeFields(const void* object) const;
@@ -106,7 +112,7 @@ public:
 
     // The type's own check of a built object (see ContentChecks.h), if it has one.
     bool HasCheck() const { return _check != nullptr; }
-    void Check(const void* object, ContentChecks& checks) const { _check(object, checks); }
+    void CheckBuilt(const void* object, ContentChecks& checks) const { _check(object, checks); }
     void SetCheck(void (*check)(const void*, ContentChecks&)) { _check = check; }
 
     // Re-points every reference held by `object` (a complete object of this type).
@@ -116,6 +122,7 @@ public:
     void AddField(std::unique_ptr<FieldInfo> field);
     void AddMethod(std::unique_ptr<MethodInfo> method);
     void AddBase(std::type_index base, Upcast upcast) { _bases.try_emplace(base, upcast); }
+    void AddJsonCheck(JsonCheck check) { _jsonChecks.push_back(check); }
     void SetFactories(void* (*create)(), void (*destroy)(void*), std::unique_ptr<Component> (*createComponent)()) {
         _create = create;
         _destroy = destroy;
@@ -129,6 +136,7 @@ private:
     std::vector<std::unique_ptr<FieldInfo>> _fields;
     std::vector<const FieldInfo*> _referenceFields;
     std::vector<std::unique_ptr<MethodInfo>> _methods;
+    std::vector<JsonCheck> _jsonChecks;
     std::unordered_map<std::type_index, Upcast> _bases;
     void* (*_create)() = nullptr;
     void (*_destroy)(void*) = nullptr;

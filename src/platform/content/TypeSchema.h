@@ -136,6 +136,12 @@ public:
         return *this;
     }
 
+    // Adds a rule about the whole authored object (see TypeInfo::JsonCheck).
+    TypeSchema& CheckJson(TypeInfo::JsonCheck check) {
+        _info.AddJsonCheck(check);
+        return *this;
+    }
+
     // Declares an authored field whose value `check` must accept: it returns
     // an empty text for a good value, else what is wrong, which content
     // loading reports at the field's path. The check sees the value built

@@ -76,15 +76,6 @@ std::unique_ptr<Recipe<V>> DecodeFloats(const Json& json, DecodeContext& context
 // "#rrggbb" or "#rrggbbaa" to a colour, or nothing.
 std::optional<Color> ParseHexColor(std::string_view text);
 
-// Re-points one handle into a cloned tree; handles to anything outside stay.
-template <class T>
-void RemapHandle(Handle<T>& handle, const ObjectIdMap& ids) {
-    const ObjectId mapped = ids.Map(handle.Id());
-    if (mapped != handle.Id()) {
-        handle = Handle<T>(dynamic_cast<T*>(Object::FindIncludingDestroyed(mapped)));
-    }
-}
-
 }  // namespace codecs
 
 template <>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeName.h"
 
@@ -16,19 +17,25 @@ namespace platform {
 // that pointed inside the source tree can be re-pointed into the copy.
 class ObjectIdMap {
 public:
-    void Add(ObjectId from, ObjectId to) { _ids[Key(from)] = to; }
+    void Add(ObjectId from, ObjectId to) { _ids[from.Packed()] = to; }
     // The copy's id for an id inside the source tree; any other id unchanged.
     ObjectId Map(ObjectId id) const {
-        const auto found = _ids.find(Key(id));
+        const auto found = _ids.find(id.Packed());
         return found != _ids.end() ? found->second : id;
     }
 
 private:
-    static std::uint64_t Key(ObjectId id) {
-        return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
-    }
     std::unordered_map<std::uint64_t, ObjectId> _ids;
 };
+
+// Re-points one handle into a cloned tree; handles to anything outside stay.
+template <class T>
+void RemapHandle(Handle<T>& handle, const ObjectIdMap& ids) {
+    const ObjectId mapped = ids.Map(handle.Id());
+    if (mapped != handle.Id()) {
+        handle = Handle<T>(dynamic_cast<T*>(Object::FindIncludingDestroyed(mapped)));
+    }
+}
 
 // How the engine copies components it knows only through their base: each
 // type registers once how it is copied and, where it holds references, how

@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -61,6 +62,15 @@ GameObject* GameObject::FindChild(std::string_view name) const {
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) {
+        return;
+    }
+    // An object marked for destruction goes with the tree it was marked in,
+    // and a dying tree takes no new members: either move would leave an
+    // object that reads as destroyed but is never freed, or the reverse.
+    if (!IsAlive() || (parent != nullptr && !parent->IsAlive())) {
+        LogError("'{}' was not moved under '{}': {} marked for destruction", _name,
+                 parent != nullptr ? parent->_name : std::string("the scene root"),
+                 IsAlive() ? "the new parent is" : "it is");
         return;
     }
     for (const GameObject* ancestor = parent; ancestor != nullptr; ancestor = ancestor->_parent) {
@@ -172,7 +182,7 @@ bool GameObject::Refresh(Component& component, bool awake) {
         component._enableDelivered = true;
         component.CallHook(&Component::OnEnable, "OnEnable");
         if (!component._started) {
-            _scene->GetWorld().QueueStart(component);
+            _scene->GetWorld().QueueStart();
         }
         hookRan = true;
     } else if (!wanted && component._enableDelivered) {

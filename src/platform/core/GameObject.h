@@ -46,7 +46,8 @@ public:
     // The first direct child with that name, or null.
     GameObject* FindChild(std::string_view name) const;
     // Moves this object under `parent` (null: a root of parent's scene, or of
-    // its own). With worldPositionStays the world pose is kept.
+    // its own). With worldPositionStays the world pose is kept. Refused and
+    // logged when this object or the new parent is marked for destruction.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     bool IsSpawned() const { return _spawned; }
 

@@ -13,6 +13,8 @@ struct ObjectId {
     std::uint32_t generation = 0;  // 0 never names an object
 
     bool IsNull() const { return generation == 0; }
+    // Slot and generation in one number, for use as a map key.
+    constexpr std::uint64_t Packed() const { return (static_cast<std::uint64_t>(index) << 32) | generation; }
     friend bool operator==(ObjectId, ObjectId) = default;
 };
 

@@ -20,6 +20,14 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
         AttachRoot(std::move(object));
     }
     _world.MarkOrderDirty();
+    // Made in a scene that unloads, or under an object marked for destruction:
+    // it is born destroyed and goes with the rest.
+    if (_unloading || (parent != nullptr && !parent->IsAlive())) {
+        created.MarkDestroyedRecursive();
+        if (parent == nullptr) {
+            _world.QueueDestroy(created);
+        }
+    }
     return created;
 }
 

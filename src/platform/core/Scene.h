@@ -27,7 +27,9 @@ public:
     World& GetWorld() const { return _world; }
     bool IsUnloading() const { return _unloading; }
 
-    // Builds an inert object (a root, or a child of `parent`); Spawn brings it to life.
+    // Builds an inert object (a root, or a child of `parent`); Spawn brings it
+    // to life. In a scene that is unloading, or under an object marked for
+    // destruction, the object is marked for destruction at once.
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Brings a built tree to life: Awake and OnEnable for its active components,
     // depth-first in authored order; Start follows at the next frame.

@@ -93,8 +93,8 @@ void World::Tick(float realDelta) {
     RunPhysicsSteps();
     RunStarts();
     _tasks.ResumeFrame();
-    RunUpdates();
-    RunLateUpdates();
+    RunPhase(&Component::Update, "Update");
+    RunPhase(&Component::LateUpdate, "LateUpdate");
     for (WorldSystem* system : _systems) {
         system->AfterLateUpdate();
     }
@@ -115,12 +115,7 @@ void World::RunPhysicsSteps() {
         _clock.inFixedStep = true;
         ++_clock.physicsStepCount;
         _clock.fixedTime += step;
-        const std::vector<Component*>& order = Order();
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (Runs(*order[i])) {
-                order[i]->CallHook(&Component::FixedUpdate, "FixedUpdate");
-            }
-        }
+        RunPhase(&Component::FixedUpdate, "FixedUpdate");
         _tasks.ResumePhysicsStep();
         for (WorldSystem* system : _systems) {
             system->Simulate(_clock.fixedDeltaTime);
@@ -148,20 +143,11 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates() {
+void World::RunPhase(void (Component::*hook)(), const char* hookName) {
     const std::vector<Component*>& order = Order();
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (Runs(*order[i])) {
-            order[i]->CallHook(&Component::Update, "Update");
-        }
-    }
-}
-
-void World::RunLateUpdates() {
-    const std::vector<Component*>& order = Order();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (Runs(*order[i])) {
-            order[i]->CallHook(&Component::LateUpdate, "LateUpdate");
+            order[i]->CallHook(hook, hookName);
         }
     }
 }
@@ -189,7 +175,7 @@ const std::vector<Component*>& World::Order() {
 
 void World::QueueDestroy(Object& object) { _destroyQueue.push_back(object.Id()); }
 
-void World::QueueStart(Component&) { ++_pendingStarts; }
+void World::QueueStart() { ++_pendingStarts; }
 
 void World::FlushDestroyed() {
     if (_destroyQueue.empty() && _unloadQueue.empty()) {
@@ -211,7 +197,10 @@ void World::FlushDestroyed() {
     for (Scene* scene : _unloadQueue) {
         const auto found = std::find_if(_scenes.begin(), _scenes.end(),
                                         [&](const auto& owned) { return owned.get() == scene; });
-        if (found != _scenes.end() && scene->_roots.empty()) {
+        // Whatever the scene's callbacks did, nothing of it can be left: objects
+        // made in it while it unloaded were born destroyed and went above, and
+        // none of its objects could be moved out.
+        if (found != _scenes.end()) {
             _scenes.erase(found);
         }
     }

@@ -35,7 +35,9 @@ public:
     Scene& PersistentScene() const { return *_scenes.front(); }
     Scene* FindScene(std::string_view name) const;
     // Destroys every object of the scene (OnDisable, OnDestroy at the end of
-    // this frame) and then removes the scene itself.
+    // this frame) and then removes the scene itself, whatever those callbacks
+    // do: objects they create in the scene are born destroyed, and objects
+    // marked for destruction cannot be moved out of it.
     void UnloadScene(Scene& scene);
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
 
@@ -55,14 +57,15 @@ public:
 
     // Called by objects and components as they change.
     void QueueDestroy(Object& object);
-    void QueueStart(Component& component);
+    // A component was enabled and has not started: the next start phase runs.
+    void QueueStart();
     void MarkOrderDirty() { _orderDirty = true; }
 
 private:
     void RunPhysicsSteps();
     void RunStarts();
-    void RunUpdates();
-    void RunLateUpdates();
+    // Calls `hook` on every running component, in frame order.
+    void RunPhase(void (Component::*hook)(), const char* hookName);
     void FlushDestroyed();
     void FreeDestroyed(Object& object);
     const std::vector<Component*>& Order();

@@ -28,7 +28,10 @@ namespace platform {
 // parameter is an lvalue reference to a bound type. A class whose base also
 // takes collaborators names that base with `using Super = Base;` and the base's
 // Construct chain runs first; a class that declares no Construct runs the chain
-// of the base it inherits Construct from, once. A class that must be built
+// of the base it inherits Construct from, once. A link left out (a Construct
+// below another without a Super naming it, or a Super that skips a class
+// declaring Construct) is a compile error, so no Construct of a chain is ever
+// skipped. A class that must be built
 // with its collaborators declares `using ConstructorArguments = std::tuple<A&, ...>;`,
 // otherwise it is default-constructed. Construct must be public and not
 // overloaded, or the container does not see it.
@@ -247,6 +250,9 @@ private:
             // walk from the class that declares the Construct T inherits.
             return ResolveConstructChain<injection::ConstructClass<T>>();
         } else {
+            static_assert(injection::ChainComplete<T>,
+                          "a base's Construct would not run: a class whose bases declare Construct names the "
+                          "nearest of them with `using Super = Base;` (see the error's instantiation for the class)");
             auto inherited = ResolveSuperChain<T>();
             using Arguments = injection::ConstructArguments<T>;
             ConstructStep<T, Arguments> own{ResolveParameters(std::type_identity<Arguments>{})};

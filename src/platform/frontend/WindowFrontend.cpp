@@ -1,9 +1,17 @@
+#include <GL/glew.h>
+
 #include "platform/frontend/WindowFrontend.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/frontend/PngFile.h"
+#include "platform/frontend/WorldRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DebugLines.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -12,12 +20,15 @@
 #include "platform/ui/UiScreen.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,108 +36,223 @@
 namespace platform {
 namespace {
 
-constexpr int WindowWidth = 540;
-constexpr int WindowHeight = 960;
+// The game's text face, and the size its glyphs are baked at (drawn scaled
+// from there, so large labels stay sharp and small ones smooth).
+constexpr std::array<const char*, 2> FontFiles = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+constexpr float FontBakeSize = 64.0f;
+// The share of the display's usable height a fitted window takes.
+constexpr float DisplayShare = 0.92f;
 
 ImU32 ToImGui(const Color& color) { return ImGui::ColorConvertFloat4ToU32({color.r, color.g, color.b, color.a}); }
 
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
 }  // namespace
+
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) {
+        return std::nullopt;
+    }
+    WindowSize size;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto [wEnd, wError] = std::from_chars(begin, begin + x, size.width);
+    const auto [hEnd, hError] = std::from_chars(begin + x + 1, end, size.height);
+    if (wError != std::errc() || hError != std::errc() || wEnd != begin + x || hEnd != end || size.width < 1 ||
+        size.height < 1 || size.width > 16384 || size.height > 16384) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+WindowSize FitPortrait(int areaWidth, int areaHeight) {
+    const int height = std::max(1, std::min(areaHeight, areaWidth * 16 / 9));
+    return {std::max(1, height * 9 / 16), height};
+}
 
 struct WindowFrontend::Impl {
     World& world;
     EventSystem& events;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::unique_ptr<WorldRenderer> renderer;
+    ImFont* font = nullptr;
     Uint64 lastFrame = 0;
-    // UI pixels to window pixels: a uniform scale and an offset that centres the UI screen.
-    float scale = 1;
-    Vector2 offset{0, 0};
+    int width = 1;
+    int height = 1;
     bool pointerDown = false;
+    std::map<SDL_FingerID, int> fingers;  // touch fingers to pointer ids 1, 2, ...
+    std::vector<Canvas*> canvases;
+    std::vector<Graphic*> graphics;
+    std::vector<double> frameMs;
+    std::optional<std::filesystem::path> captureFile;
+    std::optional<bool> captureWritten;
+    std::vector<std::uint8_t> pixels;
 
-    Impl(World& w, EventSystem& e) : world(w), events(e) {}
+    Impl(World& w, EventSystem& e) : world(w), events(e) { frameMs.reserve(1 << 16); }
 
     void UpdateLayout() {
-        int width = 0;
-        int height = 0;
         SDL_GetWindowSize(window, &width, &height);
-        const Vector2 screen = UiScreen::Size();
-        scale = std::min(static_cast<float>(width) / screen.x, static_cast<float>(height) / screen.y);
-        offset = {(static_cast<float>(width) - screen.x * scale) * 0.5f,
-                  (static_cast<float>(height) - screen.y * scale) * 0.5f};
+        width = std::max(width, 1);
+        height = std::max(height, 1);
+        UiScreen::SetSize({static_cast<float>(width), static_cast<float>(height)});
+        Screen::SetSize(width, height);
     }
 
-    // A window point (top-left origin) as UI screen pixels (bottom-left origin).
-    Vector2 ToScreen(int x, int y) const {
-        const Vector2 screen = UiScreen::Size();
-        return {(static_cast<float>(x) - offset.x) / scale, screen.y - (static_cast<float>(y) - offset.y) / scale};
+    // A window point (top-left origin) as screen pixels (bottom-left origin).
+    Vector2 ToScreen(float x, float y) const { return {x, static_cast<float>(height) - y}; }
+    ImVec2 ToWindow(const Vector2& screen) const { return {screen.x, static_cast<float>(height) - screen.y}; }
+
+    int FingerPointer(SDL_FingerID finger) {
+        if (const auto found = fingers.find(finger); found != fingers.end()) {
+            return found->second;
+        }
+        int id = 1;
+        for (bool taken = true; taken; ++id) {
+            taken = std::any_of(fingers.begin(), fingers.end(), [&](const auto& entry) { return entry.second == id; });
+            if (!taken) {
+                break;
+            }
+        }
+        fingers[finger] = id;
+        return id;
     }
 
-    // A UI rectangle as its window corners (top-left, bottom-right).
-    std::pair<ImVec2, ImVec2> ToWindow(const Rect& rect) const {
-        const Vector2 screen = UiScreen::Size();
-        const ImVec2 topLeft{offset.x + rect.position.x * scale,
-                             offset.y + (screen.y - rect.position.y - rect.size.y) * scale};
-        return {topLeft, {topLeft.x + rect.size.x * scale, topLeft.y + rect.size.y * scale}};
+    void DrawText(ImDrawList& draw, const Text& text, const ImVec2& min, const ImVec2& max, float pixelSize) const {
+        ImFont* face = font != nullptr ? font : ImGui::GetFont();
+        const char* label = text.GetText().c_str();
+        const ImVec2 extent = face->CalcTextSizeA(pixelSize, FLT_MAX, 0, label);
+        const ImVec2 at{(min.x + max.x - extent.x) * 0.5f, (min.y + max.y - extent.y) * 0.5f};
+        draw.AddText(face, pixelSize, at, ToImGui(text.GetColor()), label);
     }
 
-    void DrawGraphic(ImDrawList& draw, const Graphic& graphic) const {
+    void DrawScreenGraphic(ImDrawList& draw, const Graphic& graphic, float scale) const {
         const RectTransform* rectTransform = graphic.GetRectTransform();
         if (rectTransform == nullptr) {
             return;
         }
-        auto [min, max] = ToWindow(rectTransform->WorldRect());
+        const Rect rect = rectTransform->WorldRect();
+        ImVec2 min = ToWindow({rect.position.x, rect.position.y + rect.size.y});
+        ImVec2 max = ToWindow({rect.position.x + rect.size.x, rect.position.y});
         if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
             max.x = min.x + (max.x - min.x) * image->FillAmount();
             draw.AddRectFilled(min, max, ToImGui(image->GetColor()));
         } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-            const float size = static_cast<float>(text->FontSize()) * scale;
-            const char* label = text->GetText().c_str();
-            const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, label);
-            const ImVec2 at{(min.x + max.x - extent.x) * 0.5f, (min.y + max.y - extent.y) * 0.5f};
-            draw.AddText(ImGui::GetFont(), size, at, ToImGui(text->GetColor()), label);
+            DrawText(draw, *text, min, max, static_cast<float>(text->FontSize()) * scale);
         }
     }
 
-    void DrawCanvases(ImDrawList& draw) const {
-        std::vector<Canvas*> canvases;
-        for (const auto& scene : world.Scenes()) {
-            for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-                scene->Root(i).VisitTree([&](GameObject& object) {
-                    if (object.IsAlive() && object.ActiveInHierarchy()) {
-                        for (Canvas* canvas : object.GetComponents<Canvas>()) {
-                            canvases.push_back(canvas);
-                        }
-                    }
-                });
+    // A point of a world canvas's plane, on the window; nothing behind the eye.
+    std::optional<ImVec2> Project(const Camera& camera, const Transform& plane, const Vector2& local) const {
+        const Vector3 screen = camera.WorldToScreenPoint(plane.TransformPoint(Vector3(local, 0.0f)));
+        if (screen.z <= camera.nearClipPlane) {
+            return std::nullopt;
+        }
+        return ToWindow({screen.x, screen.y});
+    }
+
+    void DrawWorldGraphic(ImDrawList& draw, const Camera& camera, const Transform& plane, const Graphic& graphic) const {
+        const RectTransform* rectTransform = graphic.GetRectTransform();
+        if (rectTransform == nullptr) {
+            return;
+        }
+        Rect rect = rectTransform->WorldRect();
+        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+            rect.size.x *= image->FillAmount();
+            const auto a = Project(camera, plane, rect.Min());
+            const auto b = Project(camera, plane, {rect.Max().x, rect.Min().y});
+            const auto c = Project(camera, plane, rect.Max());
+            const auto d = Project(camera, plane, {rect.Min().x, rect.Max().y});
+            if (a && b && c && d) {
+                draw.AddQuadFilled(*a, *b, *c, *d, ToImGui(image->GetColor()));
+            }
+        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+            const auto low = Project(camera, plane, rect.Min());
+            const auto high = Project(camera, plane, rect.Max());
+            const auto unit = Project(camera, plane, rect.Center() + Vector2(0.0f, 1.0f));
+            const auto centre = Project(camera, plane, rect.Center());
+            if (low && high && unit && centre) {
+                const float perUnit = std::hypot(unit->x - centre->x, unit->y - centre->y);
+                DrawText(draw, *text, {std::min(low->x, high->x), std::min(low->y, high->y)},
+                         {std::max(low->x, high->x), std::max(low->y, high->y)},
+                         static_cast<float>(text->FontSize()) * perUnit);
             }
         }
-        std::stable_sort(canvases.begin(), canvases.end(),
-                         [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    }
+
+    // One rule for what shows: the same live canvases and graphics the event
+    // system hit-tests, drawn back to front.
+    void DrawCanvases(ImDrawList& draw, const Camera* camera) {
+        CollectCanvases(world, canvases);
         for (Canvas* canvas : canvases) {
-            // Each graphic is drawn by its nearest canvas, in tree order.
-            canvas->GetGameObject().VisitTree([&](GameObject& object) {
-                if (!object.ActiveInHierarchy() || object.GetComponentInParent<Canvas>() != canvas) {
-                    return;
+            if (canvas->WorldSpace() && camera == nullptr) {
+                continue;
+            }
+            CollectGraphics(*canvas, graphics);
+            const float scale = canvas->ScaleFactor();
+            for (const Graphic* graphic : graphics) {
+                if (!graphic->IsActiveAndEnabled()) {
+                    continue;
                 }
-                for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-                    if (graphic->IsActiveAndEnabled()) {
-                        DrawGraphic(draw, *graphic);
-                    }
+                if (canvas->WorldSpace()) {
+                    DrawWorldGraphic(draw, *camera, canvas->GetTransform(), *graphic);
+                } else {
+                    DrawScreenGraphic(draw, *graphic, scale);
                 }
-            });
+            }
         }
+    }
+
+    void Capture(int drawableWidth, int drawableHeight) {
+        pixels.resize(static_cast<std::size_t>(drawableWidth) * static_cast<std::size_t>(drawableHeight) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, drawableWidth, drawableHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        // GL rows run bottom to top; a PNG's top to bottom.
+        const std::size_t row = static_cast<std::size_t>(drawableWidth) * 4;
+        for (int y = 0; y < drawableHeight / 2; ++y) {
+            std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+                             pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                             pixels.begin() + static_cast<std::ptrdiff_t>((drawableHeight - 1 - y) * row));
+        }
+        for (std::size_t i = 3; i < pixels.size(); i += 4) {
+            pixels[i] = 255;
+        }
+        captureWritten = WritePng(*captureFile, drawableWidth, drawableHeight, pixels);
+        if (!*captureWritten) {
+            LogError("cannot write the screenshot {}", captureFile->string());
+        }
+        captureFile.reset();
     }
 };
 
-WindowFrontend::WindowFrontend(World& world, EventSystem& events) : _impl(std::make_unique<Impl>(world, events)) {
+WindowFrontend::WindowFrontend(World& world, EventSystem& events, WindowOptions options)
+    : _impl(std::make_unique<Impl>(world, events)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw FrontendError(std::string("no display to open a window on: ") + SDL_GetError());
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
-    _impl->window = SDL_CreateWindow("Iron Route", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth,
-                                     WindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    WindowSize size{540, 960};
+    if (options.size) {
+        size = *options.size;
+    } else if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        size = FitPortrait(usable.w, static_cast<int>(static_cast<float>(usable.h) * DisplayShare));
+    }
+    _impl->window = SDL_CreateWindow("Iron Route", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                     size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (_impl->window == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw FrontendError(std::string("cannot open the game window: ") + SDL_GetError());
@@ -135,55 +261,111 @@ WindowFrontend::WindowFrontend(World& world, EventSystem& events) : _impl(std::m
     if (_impl->context == nullptr) {
         SDL_DestroyWindow(_impl->window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw FrontendError(std::string("cannot create an OpenGL 3.2 context: ") + SDL_GetError());
+        throw FrontendError(std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError());
     }
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
     SDL_GL_SetSwapInterval(0);  // PaceFrame keeps the frame rate
+    glewExperimental = GL_TRUE;
+    const GLenum glew = glewInit();
+    glGetError();  // a core context reports a harmless error from the loader's probing
+    if (glew != GLEW_OK && glew != GLEW_ERROR_NO_GLX_DISPLAY) {
+        SDL_GL_DeleteContext(_impl->context);
+        SDL_DestroyWindow(_impl->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw FrontendError(std::string("cannot load OpenGL: ") +
+                            reinterpret_cast<const char*>(glewGetErrorString(glew)));
+    }
+    _impl->renderer = std::make_unique<WorldRenderer>();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
+    for (const char* file : FontFiles) {
+        if (SDL_RWops* probe = SDL_RWFromFile(file, "rb")) {
+            SDL_RWclose(probe);
+            _impl->font = ImGui::GetIO().Fonts->AddFontFromFileTTF(file, FontBakeSize);
+            break;
+        }
+    }
+    if (_impl->font == nullptr) {
+        LogWarning("no DejaVu font found (install fonts-dejavu-core); labels use the built-in pixel font");
+    }
     ImGui_ImplSDL2_InitForOpenGL(_impl->window, _impl->context);
-    ImGui_ImplOpenGL3_Init("#version 150");
+    ImGui_ImplOpenGL3_Init("#version 330 core");
     _impl->lastFrame = SDL_GetPerformanceCounter();
+    _impl->UpdateLayout();
     world.AddSystem(*this);
 }
 
 WindowFrontend::~WindowFrontend() {
     _impl->world.RemoveSystem(*this);
+    _impl->renderer.reset();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
     SDL_GL_DeleteContext(_impl->context);
     SDL_DestroyWindow(_impl->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    UiScreen::ResetSize();
+    Screen::ResetSize();
 }
 
 bool WindowFrontend::PumpEvents() {
     _impl->UpdateLayout();
+    Impl& impl = *_impl;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
+        const float w = static_cast<float>(impl.width);
+        const float h = static_cast<float>(impl.height);
         switch (event.type) {
             case SDL_QUIT: return false;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F3 && event.key.repeat == 0) {
+                    DebugLines::SetShown(!DebugLines::Shown());
+                }
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    _impl->pointerDown = true;
-                    _impl->events.PointerDown(0, _impl->ToScreen(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                    impl.pointerDown = true;
+                    impl.events.PointerDown(0, impl.ToScreen(static_cast<float>(event.button.x),
+                                                             static_cast<float>(event.button.y)));
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (_impl->pointerDown) {
-                    _impl->events.PointerMove(0, _impl->ToScreen(event.motion.x, event.motion.y));
+                if (impl.pointerDown && event.motion.which != SDL_TOUCH_MOUSEID) {
+                    impl.events.PointerMove(0, impl.ToScreen(static_cast<float>(event.motion.x),
+                                                             static_cast<float>(event.motion.y)));
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && _impl->pointerDown) {
-                    _impl->pointerDown = false;
-                    _impl->events.PointerUp(0, _impl->ToScreen(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT && impl.pointerDown &&
+                    event.button.which != SDL_TOUCH_MOUSEID) {
+                    impl.pointerDown = false;
+                    impl.events.PointerUp(0, impl.ToScreen(static_cast<float>(event.button.x),
+                                                           static_cast<float>(event.button.y)));
+                }
+                break;
+            // Touch positions come as fractions of the window.
+            case SDL_FINGERDOWN:
+                impl.events.PointerDown(impl.FingerPointer(event.tfinger.fingerId),
+                                        impl.ToScreen(event.tfinger.x * w, event.tfinger.y * h));
+                break;
+            case SDL_FINGERMOTION:
+                if (impl.fingers.contains(event.tfinger.fingerId)) {
+                    impl.events.PointerMove(impl.FingerPointer(event.tfinger.fingerId),
+                                            impl.ToScreen(event.tfinger.x * w, event.tfinger.y * h));
+                }
+                break;
+            case SDL_FINGERUP:
+                if (const auto found = impl.fingers.find(event.tfinger.fingerId); found != impl.fingers.end()) {
+                    const int pointer = found->second;
+                    impl.fingers.erase(found);
+                    impl.events.PointerUp(pointer, impl.ToScreen(event.tfinger.x * w, event.tfinger.y * h));
                 }
                 break;
             default: break;
         }
     }
+    _impl->UpdateLayout();
     return true;
 }
 
@@ -202,19 +384,53 @@ float WindowFrontend::PaceFrame() {
 }
 
 void WindowFrontend::Render() {
+    Impl& impl = *_impl;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GL_GetDrawableSize(impl.window, &drawableWidth, &drawableHeight);
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr && !Camera::AllCameras().empty()) {
+        camera = Camera::AllCameras().front();
+    }
+    if (camera != nullptr) {
+        impl.renderer->Draw(*camera, 0, 0, drawableWidth, drawableHeight);
+    } else {
+        impl.renderer->Clear(drawableWidth, drawableHeight);
+        DebugLines::Clear();
+    }
+
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    _impl->DrawCanvases(*ImGui::GetBackgroundDrawList());
+    impl.DrawCanvases(*ImGui::GetBackgroundDrawList(), camera);
     ImGui::Render();
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(_impl->window, &width, &height);
-    glViewport(0, 0, width, height);
-    glClearColor(0.08f, 0.09f, 0.10f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(0, 0, drawableWidth, drawableHeight);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    SDL_GL_SwapWindow(_impl->window);
+    if (impl.captureFile) {
+        impl.Capture(drawableWidth, drawableHeight);
+    }
+    SDL_GL_SwapWindow(impl.window);
+    const Uint64 end = SDL_GetPerformanceCounter();
+    if (impl.frameMs.size() < impl.frameMs.capacity()) {
+        impl.frameMs.push_back(static_cast<double>(end - start) * 1000.0 /
+                               static_cast<double>(SDL_GetPerformanceFrequency()));
+    }
 }
+
+void WindowFrontend::CaptureNextFrame(std::filesystem::path file) {
+    _impl->captureFile = std::move(file);
+    _impl->captureWritten.reset();
+}
+
+std::optional<bool> WindowFrontend::CaptureWritten() const { return _impl->captureWritten; }
+
+FrameTimes WindowFrontend::MeasuredFrameTimes() const {
+    return {_impl->frameMs.size(), Percentile(_impl->frameMs, 0.5), Percentile(_impl->frameMs, 0.99)};
+}
+
+void WindowFrontend::ClearFrameTimes() { _impl->frameMs.clear(); }
+
+WindowSize WindowFrontend::Size() const { return {_impl->width, _impl->height}; }
 
 }  // namespace platform

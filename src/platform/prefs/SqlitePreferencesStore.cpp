@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <ctime>
 #include <optional>
 #include <system_error>
@@ -84,6 +86,45 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
         return {};
     }
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+void RefuseFolder(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw PreferencesError(fmt::format(
+            "Preferences path '{}' is a folder, not a file; choose a file such as '{}'",
+            file.string(), (file / "prefs.sqlite3").string()));
+    }
+}
+
+// SQLite's integrity report can run to dozens of lines; the first problem is
+// what a player or a tester needs to see.
+std::string FirstProblem(const std::string& verdict) {
+    std::size_t start = 0;
+    while (start < verdict.size()) {
+        const std::size_t end = std::min(verdict.find('\n', start), verdict.size());
+        const std::string_view line(verdict.data() + start, end - start);
+        if (!line.empty() && !line.starts_with("***")) {
+            return std::string(line);
+        }
+        start = end + 1;
+    }
+    return verdict;
+}
+
+// A URI for the file that SQLite reads as it is, without locks or log files,
+// so an inspection leaves nothing behind.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += fmt::format("%{:02X}", byte);
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 void CreateParentFolders(const std::filesystem::path& file) {
@@ -170,9 +211,10 @@ void SqlitePreferencesStore::StatementFinalizer::operator()(sqlite3_stmt* statem
 
 std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(
     const std::filesystem::path& file) {
+    RefuseFolder(file);
     CreateParentFolders(file);
     try {
-        return std::unique_ptr<SqlitePreferencesStore>(new SqlitePreferencesStore(file));
+        return std::unique_ptr<SqlitePreferencesStore>(new SqlitePreferencesStore(file, Access::ReadWrite));
     } catch (const CorruptFileError& corrupt) {
         // The failed store has closed its connection while unwinding, so the
         // files are free to move.
@@ -182,14 +224,47 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(
             "store",
             file.string(), corrupt.Reason(), aside.string());
     }
-    return std::unique_ptr<SqlitePreferencesStore>(new SqlitePreferencesStore(file));
+    return std::unique_ptr<SqlitePreferencesStore>(new SqlitePreferencesStore(file, Access::ReadWrite));
 }
 
-SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file)
-    : _file(std::move(file)) {
+std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::OpenReadOnly(
+    const std::filesystem::path& file) {
+    RefuseFolder(file);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        throw PreferencesError(fmt::format("No preferences store at '{}'", file.string()));
+    }
+    try {
+        return std::unique_ptr<SqlitePreferencesStore>(new SqlitePreferencesStore(file, Access::ReadOnly));
+    } catch (const CorruptFileError& corrupt) {
+        throw PreferencesError(fmt::format("Preferences file '{}' is unreadable ({}); left it as it is",
+                                           file.string(), corrupt.Reason()));
+    }
+}
+
+SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file, Access access)
+    : _file(std::move(file)), _access(access) {
     Connect();
     CheckIntegrity();
-    Configure();
+    if (_access == Access::ReadWrite) {
+        Configure();
+    }
+    PrepareStatements();
+}
+
+void SqlitePreferencesStore::PrepareStatements() {
+    if (_access == Access::ReadOnly) {
+        // A file that some other program made empty has no table: nothing to read.
+        const Statement table =
+            Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
+        const int code = sqlite3_step(table.get());
+        if (code == SQLITE_DONE) {
+            return;
+        }
+        if (code != SQLITE_ROW) {
+            Fail("read");
+        }
+    }
     _selectValue = Prepare("SELECT value FROM preferences WHERE key = ?1");
     _upsertValue = Prepare(
         "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
@@ -217,6 +292,9 @@ std::string SqlitePreferencesStore::Get(std::string_view key, std::string_view d
 }
 
 void SqlitePreferencesStore::Set(std::string_view key, std::string_view value) {
+    if (_access == Access::ReadOnly) {
+        throw PreferencesError(fmt::format("Preferences file '{}' is open for reading only", _file.string()));
+    }
     _pending.insert_or_assign(std::string(key), std::string(value));
 }
 
@@ -237,7 +315,7 @@ void SqlitePreferencesStore::Flush() {
 
 std::vector<std::pair<std::string, std::string>> SqlitePreferencesStore::All() const {
     std::map<std::string, std::string, std::less<>> merged;
-    {
+    if (_selectAll) {
         const ResetOnExit reset(_selectAll.get());
         int code = SQLITE_ROW;
         while ((code = sqlite3_step(_selectAll.get())) == SQLITE_ROW) {
@@ -258,6 +336,9 @@ bool SqlitePreferencesStore::Has(std::string_view key) const {
 }
 
 std::optional<std::string> SqlitePreferencesStore::ReadStored(std::string_view key) const {
+    if (!_selectValue) {
+        return std::nullopt;
+    }
     sqlite3_stmt* const statement = _selectValue.get();
     const ResetOnExit reset(statement);
     if (BindText(statement, 1, key) != SQLITE_OK) {
@@ -275,8 +356,18 @@ std::optional<std::string> SqlitePreferencesStore::ReadStored(std::string_view k
 
 void SqlitePreferencesStore::Connect() {
     sqlite3* database = nullptr;
-    const int code = sqlite3_open_v2(_file.c_str(), &database,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = SQLITE_OK;
+    std::error_code missing;
+    if (_access == Access::ReadWrite) {
+        code = sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else if (std::filesystem::exists(_file.string() + "-wal", missing)) {
+        // A game that was killed left its last commits in the log; reading
+        // them needs the log's index file, which the game made beside it.
+        code = sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    } else {
+        code = sqlite3_open_v2(ImmutableUri(_file).c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                               nullptr);
+    }
     _database.reset(database);
     if (code != SQLITE_OK) {
         Fail("open");
@@ -298,9 +389,10 @@ void SqlitePreferencesStore::CheckIntegrity() {
     }
     const std::string verdict = ColumnText(check.get(), 0);
     if (verdict != "ok") {
+        const std::string problem = FirstProblem(verdict);
         throw CorruptFileError(fmt::format("Preferences file '{}' failed its integrity check: {}",
-                                           _file.string(), verdict),
-                               "integrity check: " + verdict);
+                                           _file.string(), problem),
+                               "damaged: " + problem);
     }
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }

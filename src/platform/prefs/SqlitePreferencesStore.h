@@ -25,11 +25,17 @@ namespace platform {
 class SqlitePreferencesStore final : public PreferencesStore {
 public:
     // Opens the store at file, creating the file and its parent folders when
-    // missing. A file that is not a readable database is moved aside to
+    // missing. A path that is a folder throws PreferencesError saying so. A
+    // file that is not a readable database is moved aside to
     // "<file>.corrupt-<YYYYmmdd-HHMMSS>" (with its -wal, -shm and -journal
     // companions), reported with LogError, and replaced by a fresh store.
     // Throws PreferencesError when the file cannot be opened or created.
     static std::unique_ptr<SqlitePreferencesStore> Open(const std::filesystem::path& file);
+    // Opens an existing store for reading only, to inspect it: it creates no
+    // folder and no file and moves nothing aside. Throws PreferencesError when
+    // there is no store at file, when file is a folder, and when the file is
+    // not a readable database (left where it is). Set throws.
+    static std::unique_ptr<SqlitePreferencesStore> OpenReadOnly(const std::filesystem::path& file);
 
     // Flushes what is still pending; a failure is logged, since it cannot throw.
     ~SqlitePreferencesStore() override;
@@ -55,9 +61,12 @@ private:
     using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    explicit SqlitePreferencesStore(std::filesystem::path file);
+    enum class Access { ReadWrite, ReadOnly };
+
+    SqlitePreferencesStore(std::filesystem::path file, Access access);
 
     void Connect();
+    void PrepareStatements();
     void CheckIntegrity();
     void Configure();
     Statement Prepare(std::string_view sql) const;
@@ -68,6 +77,7 @@ private:
     [[noreturn]] void Fail(std::string_view action) const;
 
     std::filesystem::path _file;
+    Access _access;
     Database _database;
     Statement _selectValue;
     Statement _upsertValue;

@@ -38,6 +38,11 @@ public:
 namespace detail {
 
 void LogEscapedException(const struct PromiseBase& promise, std::exception_ptr error);
+// Destroys the whole chain of flows awaiting `leaf` (and `leaf` with it),
+// from its outermost frame; whoever holds a frame of it sees it as cancelled.
+void DestroyChain(struct PromiseBase& leaf);
+// Whether every owner from `leaf` up its chain of awaiting flows is alive.
+bool ChainAlive(const struct PromiseBase& leaf);
 
 // What the scheduler knows of every flow frame: its owner, the flow awaiting
 // it, and where it waits.
@@ -46,10 +51,13 @@ struct PromiseBase {
     template <typename Self, typename... Args>
         requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
     explicit PromiseBase(Self& self, Args&&...)
-        : owner(self.Id()), ownerObject(&self) {}
+        : owner(self.Id()) {}
     ~PromiseBase() {
         if (scheduler != nullptr) {
             scheduler->Forget(*this);
+        }
+        if (freed != nullptr) {
+            *freed = true;
         }
     }
     PromiseBase(const PromiseBase&) = delete;
@@ -59,12 +67,16 @@ struct PromiseBase {
     std::string OwnerName() const;
 
     ObjectId owner;
-    const Object* ownerObject = nullptr;       // for naming the owner in logs only
     PromiseBase* parent = nullptr;             // the flow awaiting this one
     std::coroutine_handle<> self;              // this frame
     std::coroutine_handle<> continuation;      // the awaiting flow's frame
     std::coroutine_handle<>* holder = nullptr; // the task object owning this frame
     std::exception_ptr exception;
+    bool exceptionLogged = false;  // the escaped exception was reported as the flow ended
+    // The flow that awaited this one is gone (its wait ended or its frame was
+    // destroyed): `parent` is cleared and nothing resumes into `continuation`.
+    bool awaiterGone = false;
+    bool* freed = nullptr;  // set while a chain is destroyed, to learn which frames went
     // Set while the frame sits in one of the scheduler's queues.
     TaskScheduler* scheduler = nullptr;
     std::uint8_t queue = 0;
@@ -76,14 +88,24 @@ struct FinalAwaiter {
     template <typename Promise>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> frame) noexcept {
         PromiseBase& promise = frame.promise();
-        if (promise.continuation) {
+        if (promise.continuation && !promise.awaiterGone) {
+            // The awaiting flow resumes only while every owner up its chain is
+            // alive: this flow's last step may have destroyed one of them. The
+            // chain then goes, and this finished frame with it.
+            if (!ChainAlive(*promise.parent)) {
+                DestroyChain(*promise.parent);
+                return std::noop_coroutine();
+            }
             return promise.continuation;
+        }
+        if (promise.exception) {
+            // Nobody awaits this flow: its end is where the fault shows, even
+            // when a holder keeps the finished flow for later.
+            LogEscapedException(promise, promise.exception);
+            promise.exceptionLogged = true;
         }
         if (promise.holder == nullptr) {
             // Nobody holds or awaits this flow: it frees itself.
-            if (promise.exception) {
-                LogEscapedException(promise, promise.exception);
-            }
             frame.destroy();
         }
         return std::noop_coroutine();
@@ -127,19 +149,20 @@ public:
         _frame.promise().self = _frame;
         Hold();
     }
-    TaskOf(TaskOf&& other) noexcept : _frame(std::exchange(other._frame, {})) { Hold(); }
+    // A moved-from flow is empty: done, not cancelled, holding nothing.
+    TaskOf(TaskOf&& other) noexcept : _frame(other.Take()) { Hold(); }
     TaskOf& operator=(TaskOf&& other) noexcept {
         if (this != &other) {
             Release();
-            _frame = std::exchange(other._frame, {});
+            _frame = other.Take();
             Hold();
         }
         return *this;
     }
     ~TaskOf() { Release(); }
 
-    // True once the flow has ended, or was cancelled.
-    bool IsDone() const { return !_slot || _frame.done(); }
+    // True once the flow has ended, or was cancelled; true for an empty flow.
+    bool IsDone() const { return !_frame || !_slot || _frame.done(); }
     // True when the flow was destroyed because its owner (or its awaited
     // flow's owner) went.
     bool IsCancelled() const { return _frame && !_slot; }
@@ -152,6 +175,18 @@ public:
 private:
     struct Awaiter {
         TaskOf* task;
+        detail::PromiseBase* awaited = nullptr;  // set while the awaiting flow is suspended here
+
+        // Lives in the awaiting flow's frame for the whole wait, so it goes
+        // with that frame however the frame ends: the awaited flow then knows
+        // nothing waits for it any more. Idempotent, because GCC 12 may run
+        // the destructor of an awaited temporary twice.
+        ~Awaiter() {
+            if (detail::PromiseBase* promise = std::exchange(awaited, nullptr)) {
+                promise->parent = nullptr;
+                promise->awaiterGone = true;
+            }
+        }
         bool await_ready() const noexcept { return task->IsDone(); }
         template <typename Outer>
         void await_suspend(std::coroutine_handle<Outer> outer) noexcept {
@@ -160,6 +195,7 @@ private:
             detail::PromiseBase& promise = task->_frame.promise();
             promise.continuation = outer;
             promise.parent = &outer.promise();
+            awaited = &promise;
         }
         T await_resume() {
             if (!task->_slot) {
@@ -184,6 +220,17 @@ private:
             _slot = _frame;
         }
     }
+    // Hands the frame over to a new holder; a frame the scheduler already
+    // cancelled (slot cleared) is handed over as nothing.
+    std::coroutine_handle<promise_type> Take() {
+        std::coroutine_handle<promise_type> frame = _slot ? _frame : std::coroutine_handle<promise_type>{};
+        if (frame) {
+            frame.promise().holder = nullptr;
+        }
+        _frame = {};
+        _slot = {};
+        return frame;
+    }
     void Release() {
         if (!_frame) {
             return;
@@ -194,19 +241,26 @@ private:
             return;
         }
         detail::PromiseBase& promise = _frame.promise();
-        if (_frame.done()) {
-            if (promise.exception) {
+        const std::coroutine_handle<promise_type> frame = std::exchange(_frame, {});
+        _slot = {};
+        promise.holder = nullptr;
+        if (frame.done()) {
+            if (promise.exception && !promise.exceptionLogged) {
                 detail::LogEscapedException(promise, promise.exception);
             }
-            _frame.destroy();
+            frame.destroy();
+        } else if (promise.awaiterGone) {
+            // The flow that awaited it went first (this one is among its
+            // locals, or it was cut off while this one waited): nothing could
+            // resume from it, so it goes too.
+            frame.destroy();
         } else if (promise.continuation) {
-            // The awaiting flow is being destroyed: this one goes with it.
-            _frame.destroy();
-        } else {
-            promise.holder = nullptr;  // runs on and frees itself at its end
+            // A live flow awaits this one (held in a member that is going):
+            // it can never resume, so that whole chain goes, then this frame.
+            detail::DestroyChain(*promise.parent);
+            frame.destroy();
         }
-        _frame = {};
-        _slot = {};
+        // Else nobody awaits it: it runs on and frees itself at its end.
     }
 
     std::coroutine_handle<promise_type> _frame;

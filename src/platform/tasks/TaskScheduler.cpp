@@ -4,7 +4,9 @@
 #include "platform/core/Log.h"
 #include "platform/tasks/Task.h"
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -15,8 +17,12 @@ TaskScheduler* current = nullptr;
 // delay that is due exactly from slipping a frame.
 constexpr double DueTolerance = 1e-6;
 
-bool ChainAlive(const detail::PromiseBase& leaf) {
-    for (const detail::PromiseBase* frame = &leaf; frame != nullptr; frame = frame->parent) {
+}  // namespace
+
+namespace detail {
+
+bool ChainAlive(const PromiseBase& leaf) {
+    for (const PromiseBase* frame = &leaf; frame != nullptr; frame = frame->parent) {
         if (!frame->OwnerAlive()) {
             return false;
         }
@@ -24,24 +30,31 @@ bool ChainAlive(const detail::PromiseBase& leaf) {
     return true;
 }
 
-// Destroys a whole chain of awaiting flows from its outermost frame; the
-// frames it awaited go with it, and whoever held the outermost one sees the
-// flow as cancelled.
-void DestroyChain(detail::PromiseBase& leaf) {
-    detail::PromiseBase* top = &leaf;
-    while (top->parent != nullptr) {
-        top = top->parent;
+void DestroyChain(PromiseBase& leaf) {
+    // Destroying the outermost frame takes the frames it awaited that are its
+    // locals; a frame held elsewhere (a member) survives it, cut off, and is
+    // destroyed in its turn, the outermost survivor first, so every frame of
+    // the chain goes and none is touched after it went.
+    std::vector<PromiseBase*> chain;
+    for (PromiseBase* frame = &leaf; frame != nullptr; frame = frame->parent) {
+        chain.push_back(frame);
     }
-    if (top->holder != nullptr) {
-        *top->holder = nullptr;
-        top->holder = nullptr;
+    const std::unique_ptr<bool[]> freed = std::make_unique<bool[]>(chain.size());
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        chain[i]->freed = &freed[i];
     }
-    top->self.destroy();
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        if (freed[i]) {
+            continue;
+        }
+        PromiseBase& frame = *chain[i];
+        if (frame.holder != nullptr) {
+            *frame.holder = nullptr;
+            frame.holder = nullptr;
+        }
+        frame.self.destroy();
+    }
 }
-
-}  // namespace
-
-namespace detail {
 
 std::string PromiseBase::OwnerName() const {
     if (owner.IsNull()) {
@@ -156,7 +169,7 @@ void TaskScheduler::ResumeFrame() {
         bool due = false;
         if (entry.since >= frame) {
             due = false;
-        } else if (!ChainAlive(*entry.leaf)) {
+        } else if (!detail::ChainAlive(*entry.leaf)) {
             _dead.push_back(entry.leaf);
             entry.leaf->queue = None;
             continue;
@@ -183,7 +196,7 @@ void TaskScheduler::ResumeFrame() {
     _frame.resize(kept);
     for (detail::PromiseBase* leaf : _dead) {
         leaf->scheduler = nullptr;
-        DestroyChain(*leaf);
+        detail::DestroyChain(*leaf);
     }
     _dead.clear();
     ResumeReady(_frameReady);
@@ -219,8 +232,8 @@ void TaskScheduler::ResumeReady(std::vector<Waiting>& ready) {
         }
         leaf->queue = None;
         leaf->scheduler = nullptr;
-        if (!ChainAlive(*leaf)) {
-            DestroyChain(*leaf);
+        if (!detail::ChainAlive(*leaf)) {
+            detail::DestroyChain(*leaf);
             continue;
         }
         leaf->self.resume();
@@ -231,7 +244,7 @@ void TaskScheduler::ResumeReady(std::vector<Waiting>& ready) {
 void TaskScheduler::DropFlowsOfDeadOwners() {
     for (auto* queue : {&_frame, &_physics}) {
         for (Waiting& entry : *queue) {
-            if (entry.leaf != nullptr && !ChainAlive(*entry.leaf)) {
+            if (entry.leaf != nullptr && !detail::ChainAlive(*entry.leaf)) {
                 _dead.push_back(entry.leaf);
                 entry.leaf->queue = None;
                 entry.leaf->scheduler = nullptr;
@@ -240,7 +253,7 @@ void TaskScheduler::DropFlowsOfDeadOwners() {
         }
     }
     for (detail::PromiseBase* leaf : _dead) {
-        DestroyChain(*leaf);
+        detail::DestroyChain(*leaf);
     }
     _dead.clear();
 }
@@ -250,7 +263,7 @@ void TaskScheduler::DestroyAll(std::vector<Waiting>& queue) {
         if (detail::PromiseBase* leaf = std::exchange(queue[i].leaf, nullptr)) {
             leaf->queue = None;
             leaf->scheduler = nullptr;
-            DestroyChain(*leaf);
+            detail::DestroyChain(*leaf);
         }
     }
     queue.clear();

@@ -15,40 +15,6 @@ namespace {
 
 bool Counts(const Component& component) { return component.IsAlive() && component.IsActiveAndEnabled(); }
 
-bool IsLiveCanvas(const GameObject& object) {
-    const Canvas* canvas = object.GetComponent<Canvas>();
-    return canvas != nullptr && Counts(*canvas);
-}
-
-void CollectCanvases(GameObject& object, std::vector<Canvas*>& found) {
-    if (!object.IsAlive() || !object.ActiveSelf()) {
-        return;
-    }
-    if (IsLiveCanvas(object)) {
-        found.push_back(object.GetComponent<Canvas>());
-    }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        CollectCanvases(object.Child(i), found);
-    }
-}
-
-// Graphics in draw order: parents before children, siblings in order. A
-// nested live canvas draws its own subtree, so it is left out here.
-void CollectGraphics(GameObject& object, const GameObject& canvasObject, std::vector<Graphic*>& found) {
-    if (!object.IsAlive() || !object.ActiveSelf()) {
-        return;
-    }
-    if (&object != &canvasObject && IsLiveCanvas(object)) {
-        return;
-    }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        found.push_back(graphic);
-    }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        CollectGraphics(object.Child(i), canvasObject, found);
-    }
-}
-
 // The nearest object from `start` upward with an active enabled component of
 // the handler type.
 template <typename Handler>
@@ -90,24 +56,19 @@ void Send(const Handle<GameObject>& target, void (Handler::*method)(const Pointe
 
 std::vector<Canvas*> EventSystem::CanvasesFrontToBack() const {
     std::vector<Canvas*> canvases;
-    for (const auto& scene : _world.Scenes()) {
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            CollectCanvases(scene->Root(i), canvases);
-        }
-    }
-    // Of two canvases with one sort order, the later drawn is in front.
+    CollectCanvases(_world, canvases);
+    // Hits go front to back: the reverse of the order they are drawn in.
+    // World canvases lie in the scene, not under the pointer's screen.
+    std::erase_if(canvases, [](const Canvas* canvas) { return canvas->WorldSpace(); });
     std::reverse(canvases.begin(), canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->SortOrder() > b->SortOrder();
-    });
     return canvases;
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPixels) const {
     std::vector<Graphic*> hits;
+    std::vector<Graphic*> graphics;
     for (Canvas* canvas : CanvasesFrontToBack()) {
-        std::vector<Graphic*> graphics;
-        CollectGraphics(canvas->GetGameObject(), canvas->GetGameObject(), graphics);
+        CollectGraphics(*canvas, graphics);
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             if ((*it)->IsHitBy(screenPixels)) {
                 hits.push_back(*it);
@@ -124,7 +85,9 @@ GameObject* EventSystem::Raycast(const Vector2& screenPixels) const {
 
 void EventSystem::PointerDown(int pointerId, const Vector2& screenPixels) {
     if (IsPointerDown(pointerId)) {
-        PointerUp(pointerId, _pointers.at(pointerId).data.position);
+        // A copy: lifting the pointer frees its entry, position included.
+        const Vector2 liftedAt = _pointers.at(pointerId).data.position;
+        PointerUp(pointerId, liftedAt);
     }
     GameObject* hit = Raycast(screenPixels);
     Pointer pointer;

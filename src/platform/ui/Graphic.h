@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/TypeSchema.h"
+#include "platform/core/AnimatedProperties.h"
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 #include "platform/math/MathTypes.h"
@@ -11,8 +12,8 @@ class RectTransform;
 
 // Something drawn inside a UI rectangle. A graphic that is a raycast target
 // is what pointer events hit; the event system then hands the event to the
-// nearest object at or above it that handles that event.
-class Graphic : public Component {
+// nearest object at or above it that handles that event. Clips animate its colour.
+class Graphic : public Component, public ColorAnimated {
 public:
     static void Describe(TypeSchema<Graphic>& schema) {
         schema.Field("_color", &Graphic::_color).Field("_raycastTarget", &Graphic::_raycastTarget);
@@ -20,6 +21,8 @@ public:
 
     Color GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
+    Color AnimatedColor() const override { return _color; }
+    void SetAnimatedColor(const Color& color) override { SetColor(color); }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 

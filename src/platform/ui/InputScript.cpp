@@ -78,8 +78,8 @@ private:
         if (found == entry.end()) {
             return 0;
         }
-        if (!found->is_number_integer()) {
-            Fail("pointer", "expected a whole number");
+        if (!found->is_number_integer() || *found < 0 || *found > 1000) {
+            Fail("pointer", "expected a whole number from 0 to 1000");
         }
         return found->get<int>();
     }
@@ -195,8 +195,14 @@ InputScript InputScript::Parse(std::string_view json, const std::string& sourceN
     Json root;
     try {
         root = Json::parse(json);
-    } catch (const Json::parse_error& error) {
-        throw InputScriptError(sourceName + ": not valid JSON (" + error.what() + ")");
+    } catch (const Json::exception& error) {
+        // Syntax errors and numbers too large to hold alike; the library's
+        // "[json.exception...] " tag means nothing to whoever wrote the script.
+        std::string what = error.what();
+        if (const auto tagEnd = what.find("] "); !what.empty() && what.front() == '[' && tagEnd != std::string::npos) {
+            what.erase(0, tagEnd + 2);
+        }
+        throw InputScriptError(sourceName + ": not valid JSON (" + what + ")");
     }
     if (!root.is_object() || !root.contains("actions") || !root["actions"].is_array()) {
         throw InputScriptError(sourceName + ": expected an object with an \"actions\" list");
@@ -219,6 +225,10 @@ InputScript InputScript::Parse(std::string_view json, const std::string& sourceN
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw InputScriptError(file.string() + ": is a folder, not an input script; check the --input path");
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         throw InputScriptError(file.string() + ": cannot open the input script; check the --input path");

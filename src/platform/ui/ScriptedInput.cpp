@@ -56,6 +56,7 @@ void ScriptedInput::RunUntil(double elapsedMs) {
             Run(action);
         } catch (const std::exception& error) {
             LogError("scripted input at {} ms: {}", action.atMs, error.what());
+            _failed = true;
         }
     }
 }

@@ -20,7 +20,8 @@ class World;
 // lifts the pointer where it is. The player adds itself to the world's
 // systems and removes itself when destroyed; it must not outlive the event
 // system. An action that fails (no such button, a handler that throws) is
-// logged and the script goes on with the next one.
+// logged and the script goes on with the next one; Failed() tells the runner,
+// which ends the run as failed.
 class ScriptedInput final : public WorldSystem {
 public:
     ScriptedInput(World& world, EventSystem& events, InputScript script);
@@ -32,6 +33,7 @@ public:
     // Sends the actions due by `elapsedMs` that have not been sent yet.
     void RunUntil(double elapsedMs);
     bool Finished() const { return _next >= _script.Actions().size(); }
+    bool Failed() const { return _failed; }
 
 private:
     void Run(const InputAction& action);
@@ -43,6 +45,7 @@ private:
     InputScript _script;
     double _startSeconds;
     std::size_t _next = 0;
+    bool _failed = false;
 };
 
 }  // namespace platform

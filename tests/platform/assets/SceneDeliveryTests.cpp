@@ -210,4 +210,54 @@ TEST_F(SceneDelivery, AFailedLoadIsNotKeptAndTheNextRequestTriesAgain) {
     EXPECT_EQ(retried->Status(), OperationStatus::Succeeded);
 }
 
+TEST_F(SceneDelivery, ASceneUnloadedWhileHeldBackFromActivationFailsItsLoad) {
+    // The held-back load keeps nothing of the scene but handles across its
+    // wait: ASan reports any read of the freed scene or roots.
+    auto op = delivery->LoadSceneAsync("scene-1", LoadSceneMode::Additive, false);
+    ASSERT_TRUE(test.RunUntil([&] { return op->PercentComplete() >= 0.9f; }, 20));
+    Scene* held = test.world.FindScene("one");
+    ASSERT_NE(held, nullptr);
+    test.world.UnloadScene(*held);
+    test.Frames(1);  // the end of the frame frees it
+    op->AllowActivation();
+    RunUntilDone(op);
+    EXPECT_EQ(op->Status(), OperationStatus::Failed);
+    EXPECT_EQ(op->Error(), "scene scene-1 was unloaded before it was activated");
+    EXPECT_EQ(journal, (std::vector<std::string>{"one Construct"})) << "never woke";
+
+    auto next = delivery->LoadSceneAsync("scene-2");
+    RunUntilDone(next);
+    EXPECT_EQ(next->Status(), OperationStatus::Succeeded) << "the queue goes on";
+}
+
+// Another configuration type, to ask for one GUID as two types.
+struct Armour {
+    static void Describe(TypeSchema<Armour>& schema) { schema.Field("plates", &Armour::plates); }
+    int plates = 0;
+};
+
+TEST_F(SceneDelivery, AGuidAskedForAsTwoTypesFailsTheLaterTypeNamingBoth) {
+    RegisterPlainType<Armour>("Armour");
+    testing_support::LogCapture log;
+    // In one frame, before either load has run, and again once one is held.
+    auto tuning = delivery->LoadAsync<Tuning>("tuning");
+    auto armour = delivery->LoadAsync<Armour>("tuning");
+    RunUntilDone(armour);
+    RunUntilDone(tuning);
+    EXPECT_EQ(tuning->Status(), OperationStatus::Succeeded);
+    ASSERT_EQ(armour->Status(), OperationStatus::Failed);
+    EXPECT_EQ(armour->Result(), nullptr);
+    for (const std::string& name : {std::string("tuning"), std::string("Tuning"), std::string("Armour")}) {
+        EXPECT_NE(armour->Error().find(name), std::string::npos) << armour->Error();
+    }
+    EXPECT_EQ(delivery->HoldCount("tuning"), 1);
+
+    auto later = delivery->LoadAsync<Armour>("tuning");
+    RunUntilDone(later);
+    EXPECT_EQ(later->Status(), OperationStatus::Failed);
+    EXPECT_NE(later->Error().find("Armour"), std::string::npos) << later->Error();
+    EXPECT_EQ(delivery->HoldCount("tuning"), 1);
+    EXPECT_EQ(log.Errors().size(), 2u);
+}
+
 }  // namespace

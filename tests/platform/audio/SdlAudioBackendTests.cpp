@@ -12,10 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -128,6 +133,34 @@ TEST(OpenAudioBackend, OpensTheDummyDeviceOrFallsBackToSilenceWithOneLine) {
 
     auto open = SdlAudioBackend::Open();
     EXPECT_THROW(SdlAudioBackend::Open(), platform::AudioError);
+}
+
+// Where there is no sound card, ALSA prints its complaints straight to the
+// terminal while SDL looks for one; the probe keeps them off it. (With a
+// card the device opens and the terminal stays quiet as well.)
+TEST(OpenAudioBackend, LooksForADeviceWithoutWritingToTheTerminal) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::FILE* captured = std::tmpfile();
+    ASSERT_NE(captured, nullptr);
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(captured), STDERR_FILENO);
+    {
+        testing_support::LogCapture log;
+        const auto backend = platform::OpenAudioBackend();
+        EXPECT_LE(log.Lines().size(), 1u);
+    }
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::fseek(captured, 0, SEEK_END);
+    const long written = std::ftell(captured);
+    std::rewind(captured);
+    std::string text(static_cast<std::size_t>(std::max(written, 0L)), '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), captured));
+    std::fclose(captured);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(text, "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/content/ContentError.h"
 
+#include "platform/content/ContentJson.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Scene.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,46 @@ TEST_F(ContentFileErrorTest, DeepNestingIsRefusedInsteadOfFollowed) {
     EXPECT_EQ(0u, world.scene.RootCount());
 }
 
+TEST_F(ContentFileErrorTest, NestingDeepEnoughToExhaustTheStackIsAContentError) {
+    // Tens of thousands of levels, where a value is expected and at a file's
+    // top level: refused by the reader with the file named, not followed into
+    // a stack overflow while the error text is written.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    folder.Add("level", "scene", "scenes/level.json", R"({"objects": [{"id": "a", "layer": )" + deep + "}]}");
+    folder.Add("tuning", "config", "configs/tuning.json", deep);
+    ContentLibrary library(folder.Root());
+
+    EXPECT_EQ("scenes/level.json: nested deeper than 1024 levels", LoadError(folder, "level", world.scene));
+    const std::vector<ContentIssue> issues = library.ValidateAll();
+    ASSERT_EQ(issues.size(), 2u);
+    for (const ContentIssue& issue : issues) {
+        EXPECT_EQ(issue.message, "nested deeper than 1024 levels") << issue.file;
+    }
+}
+
+TEST(JsonSnippet, StaysShortWhateverTheValue) {
+    using platform::Json;
+    using platform::JsonSnippet;
+    Json deep = Json::array();
+    for (int level = 0; level < 100; ++level) {
+        deep = Json::array({deep});
+    }
+    const struct {
+        Json value;
+        std::string snippet;
+    } cases[] = {
+        {Json("fast"), R"("fast")"},
+        {Json::parse("[1,2]"), "[1,2]"},
+        {Json::parse(R"({"speed":3,"name":"jeep"})"), R"({"speed":3,"name":"jeep"})"},
+        {deep, "[[[[[...]]]]]"},
+        {Json(std::string(100000, 'x')), "\"" + std::string(36, 'x') + "..."},
+        {Json(std::vector<int>(10000, 7)), "[7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,..."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JsonSnippet(c.value), c.snippet);
+    }
+}
+
 TEST_F(ContentFileErrorTest, TemplateThatIncludesItselfIsAnError) {
     folder.Add("loop", "template", "templates/loop.json", R"({"root": {"id": "a", "children": [{"template": "outer"}]}})");
     folder.Add("outer", "template", "templates/outer.json", R"({"root": {"template": "loop"}})");
@@ -211,7 +253,17 @@ TEST_F(ContentFileErrorTest, CatalogueRefusesPathsThatLeaveTheContentRoot) {
     const ContentFolder outside;
     outside.Write("secret.json", "{}");
     std::filesystem::create_directory_symlink(outside.Root(), folder.Root() / "link");
+    // A sibling whose name starts with the root's: inside only by string prefix.
+    const std::filesystem::path sibling = folder.Root().string() + "-old";
+    std::filesystem::create_directories(sibling);
+    std::ofstream(sibling / "secret.json") << "{}";
+    std::filesystem::create_directory_symlink(sibling, folder.Root() / "old");
+    struct RemoveSibling {
+        std::filesystem::path path;
+        ~RemoveSibling() { std::filesystem::remove_all(path); }
+    } removeSibling{sibling};
     folder.List("up", "scene", "../secret.json")
+        .List("sibling", "scene", "old/secret.json")
         .List("absolute", "scene", (outside.Root() / "secret.json").string())
         .List("hidden", "scene", "scenes/../../secret.json")
         .List("linked", "scene", "link/secret.json")
@@ -230,8 +282,26 @@ TEST_F(ContentFileErrorTest, CatalogueRefusesPathsThatLeaveTheContentRoot) {
                           "\" leaves the content root",
                       R"(catalog.json: /assets/hidden/file: path "scenes/../../secret.json" leaves the content root)",
                       R"(catalog.json: /assets/linked/file: path "link/secret.json" leaves the content root)",
+                      R"(catalog.json: /assets/sibling/file: path "old/secret.json" leaves the content root)",
                       R"(catalog.json: /assets/up/file: path "../secret.json" leaves the content root)"}),
                   texts);
+    }
+}
+
+// JSON keeps the last of two equal keys without a word, so the first entry
+// would vanish; the error names both.
+TEST_F(ContentFileErrorTest, AGuidListedTwiceInTheCatalogueNamesBothEntries) {
+    ContentFolder folder;
+    folder.Write("catalog.json", R"({"assets": {
+        "level": {"kind": "scene", "file": "scenes/level1.json"},
+        "crate": {"kind": "template", "file": "templates/crate.json"},
+        "level": {"kind": "scene", "file": "scenes/level2.json"}}})");
+    try {
+        ContentLibrary library(folder.Root());
+        FAIL() << "the catalogue loaded";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  R"(catalog.json: /assets/level: the GUID is listed 2 times, for "scenes/level1.json" and "scenes/level2.json")");
     }
 }
 

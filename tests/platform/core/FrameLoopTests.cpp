@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -258,6 +259,77 @@ TEST_F(FrameLoop, TimeScaleMakesPhysicsStepsRarerAndLongFramesAreClamped) {
         EXPECT_EQ(world.world.GetClock().physicsStepCount, row.steps)
             << "time scale " << row.timeScale << ", delta " << row.delta;
     }
+}
+
+// Does one thing to its scene as it is disabled or destroyed.
+class UnloadMeddler : public Component {
+public:
+    enum class Act { SpawnOnDisable, SpawnOnDestroy, DetachChildOnDisable, DetachChildOnDestroy };
+    explicit UnloadMeddler(Act act) : _act(act) {}
+    void Update() override { journal.push_back(GetGameObject().Name() + " Update"); }
+    void OnDisable() override { Meddle(Act::SpawnOnDisable, Act::DetachChildOnDisable); }
+    void OnDestroy() override { Meddle(Act::SpawnOnDestroy, Act::DetachChildOnDestroy); }
+
+private:
+    void Meddle(Act spawn, Act detach) {
+        if (_act == spawn) {
+            GetGameObject().GetScene().SpawnObject("late").AddComponent<Recorder>("late");
+        } else if (_act == detach && GetGameObject().ChildCount() > 0) {
+            GetGameObject().Child(0).SetParent(nullptr);
+        }
+    }
+    Act _act;
+};
+
+TEST_F(FrameLoop, AnUnloadedSceneEndsWhateverItsObjectsDoAsTheyGo) {
+    using Act = UnloadMeddler::Act;
+    for (Act act : {Act::SpawnOnDisable, Act::SpawnOnDestroy, Act::DetachChildOnDisable, Act::DetachChildOnDestroy}) {
+        SCOPED_TRACE(static_cast<int>(act));
+        TestWorld local;
+        Scene& level = local.world.CreateScene("Level");
+        GameObject& root = level.SpawnObject("root");
+        root.AddComponent<UnloadMeddler>(act);
+        level.SpawnObject("child", &root).AddComponent<Recorder>("child");
+        const Handle<Scene> scene(level);
+        journal.clear();
+        testing_support::LogCapture log;
+        local.world.UnloadScene(level);
+        local.Frames(3);
+        EXPECT_FALSE(scene.alive());
+        EXPECT_EQ(local.world.FindScene("Level"), nullptr);
+        ASSERT_EQ(local.world.Scenes().size(), 2u) << "the persistent and the test scene only";
+        for (const std::string& line : journal) {
+            EXPECT_EQ(line.find("Update"), std::string::npos) << "nothing of the scene runs on: " << line;
+        }
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "child OnDestroy"), 1);
+    }
+}
+
+TEST_F(FrameLoop, AnObjectMarkedForDestructionIsNotMovedAndGoesWithItsTree) {
+    // Destroy the parent, then try to save the child: the move is refused and
+    // logged, and the child is freed with its tree and hears OnDestroy.
+    GameObject& parent = test.Spawn("parent");
+    GameObject& child = test.Spawn("child", &parent);
+    child.AddComponent<Recorder>("child");
+    GameObject& keeper = test.Spawn("keeper");
+    const Handle<GameObject> handle(child);
+    testing_support::LogCapture log;
+    GameObject::Destroy(parent);
+    child.SetParent(nullptr);
+    EXPECT_EQ(child.Parent(), &parent);
+    GameObject& newcomer = test.Spawn("newcomer");
+    newcomer.SetParent(&parent);  // nor does a dying tree take new members
+    EXPECT_EQ(newcomer.Parent(), nullptr);
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(log.Errors()[0], "'child' was not moved under 'the scene root': it is marked for destruction");
+    EXPECT_EQ(log.Errors()[1], "'newcomer' was not moved under 'parent': the new parent is marked for destruction");
+    journal.clear();
+    test.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child OnDisable", "child OnDestroy"}));
+    EXPECT_FALSE(handle.alive());
+    EXPECT_EQ(Object::FindIncludingDestroyed(handle.Id()), nullptr) << "freed, not left dead";
+    EXPECT_EQ(test.scene.RootCount(), 2u);  // keeper and newcomer
+    (void)keeper;
 }
 
 TEST(Transform, ReparentingKeepsTheWorldPoseAndPointsRoundTrip) {

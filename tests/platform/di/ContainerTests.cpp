@@ -119,6 +119,34 @@ struct GrandUser : InheritingUser {
     void Construct() { Note("grand"); }
 };
 
+// A middle class of a chain whose Super link the leaf forgot: the leaf sees
+// the middle's Super and would run the base's Construct and its own only.
+struct MiddleUser : BaseUser {
+    using Super = BaseUser;
+    void Construct(Service&) { Note("middle"); }
+};
+struct LeafWithoutLink : MiddleUser {
+    void Construct() { Note("leaf"); }
+};
+struct LeafWithLink : MiddleUser {
+    using Super = MiddleUser;
+    void Construct() { Note("leaf"); }
+};
+// The link left out at the first level: the base's Construct would not run.
+struct DerivedWithoutLink : BaseUser {
+    void Construct() { Note("derived"); }
+};
+
+TEST(ConstructChain, ALinkLeftOutIsACompileError) {
+    // Container::Inject static_asserts on this trait; checked here as a value
+    // because a test cannot compile the refused classes.
+    EXPECT_FALSE(platform::injection::ChainComplete<LeafWithoutLink>);
+    EXPECT_FALSE(platform::injection::ChainComplete<DerivedWithoutLink>);
+    EXPECT_TRUE(platform::injection::ChainComplete<LeafWithLink>);
+    EXPECT_TRUE(platform::injection::ChainComplete<GrandUser>);
+    EXPECT_TRUE(platform::injection::ChainComplete<BaseUser>);
+}
+
 TEST_F(ContainerTest, RunsTheConstructChainFromTheBaseAndEachLinkOnce) {
     Container container;
     container.BindSingle<Service>();
@@ -133,6 +161,7 @@ TEST_F(ContainerTest, RunsTheConstructChainFromTheBaseAndEachLinkOnce) {
     EXPECT_EQ(injected(DerivedUser{}), (Events{"base", "derived"}));
     EXPECT_EQ(injected(InheritingUser{}), (Events{"base", "derived"}));
     EXPECT_EQ(injected(GrandUser{}), (Events{"base", "derived", "grand"}));
+    EXPECT_EQ(injected(LeafWithLink{}), (Events{"base", "middle", "leaf"}));
 }
 
 struct IFirst {

@@ -152,6 +152,7 @@ TEST_P(SqlitePreferencesStoreUnreadable, FileIsMovedAsideWithCompanionsAndAFresh
     EXPECT_EQ(ReadFile(aside[0].string() + "-wal"), "old log");
     const auto errors = log.Errors();
     ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].find('\n'), std::string::npos) << "one line, not SQLite's whole report: " << errors[0];
     EXPECT_NE(errors[0].find("'" + file.string() + "'"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("'" + aside[0].string() + "'"), std::string::npos) << errors[0];
 
@@ -206,6 +207,51 @@ TEST(SqlitePreferencesStore, UnusableLocationThrowsNamingTheFile) {
         }
     }
     EXPECT_TRUE(AsideFiles(folder.Path(), "a-folder").empty());
+    try {
+        SqlitePreferencesStore::Open(folder / "a-folder");
+    } catch (const PreferencesError& error) {
+        EXPECT_NE(std::string(error.what()).find("is a folder"), std::string::npos) << error.what();
+    }
+}
+
+// Everything in a folder, to show that an inspection left it as it was.
+std::vector<std::string> FolderListing(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SqlitePreferencesStore, ReadOnlyInspectionChangesNothingOnDisk) {
+    const testing_support::TempFolder folder;
+    const auto file = folder / "prefs.sqlite3";
+    SqlitePreferencesStore::Open(file)->Set("CurrentLevel", "2");  // flushed and closed
+    const std::vector<std::string> before = FolderListing(folder.Path());
+    {
+        const auto store = SqlitePreferencesStore::OpenReadOnly(file);
+        EXPECT_EQ(store->All(), (Entries{{"CurrentLevel", "2"}}));
+        EXPECT_THROW(store->Set("CurrentLevel", "3"), PreferencesError);
+    }
+    EXPECT_EQ(FolderListing(folder.Path()), before);
+
+    // Missing: an error, and no folder or file made for it.
+    EXPECT_THROW(SqlitePreferencesStore::OpenReadOnly(folder / "new" / "prefs.sqlite3"), PreferencesError);
+    EXPECT_FALSE(std::filesystem::exists(folder / "new"));
+
+    // Damaged: an error of one line, and the file stays where it is.
+    DamagePages(folder / "damaged.sqlite3");
+    const std::vector<std::string> damaged = FolderListing(folder.Path());
+    try {
+        SqlitePreferencesStore::OpenReadOnly(folder / "damaged.sqlite3");
+        ADD_FAILURE() << "read a damaged store";
+    } catch (const PreferencesError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_NE(message.find("damaged"), std::string::npos) << message;
+    }
+    EXPECT_EQ(FolderListing(folder.Path()), damaged);
 }
 
 TEST(SqlitePreferencesStore, FlushThatCannotWriteThrowsAndKeepsValuesForTheNextFlush) {

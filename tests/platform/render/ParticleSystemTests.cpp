@@ -1,6 +1,9 @@
 #include "platform/render/ParticleSystem.h"
 
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+#include <vector>
 
 #include "support/TestWorld.h"
 
@@ -57,6 +60,30 @@ TEST(ParticleSystem, AListenerMayRemoveItselfWhileBeingTold) {
     EXPECT_EQ(told, (std::vector<int>{1, 2, 2}));
 }
 
+TEST(ParticleSystem, AListenerThatPlaysAndStopsAgainLeavesTheOuterStopWhole) {
+    // The nested stop tells the others and the outer one goes on telling them:
+    // removing the first listener inside must not shift the outer walk.
+    TestWorld test;
+    auto& effect = test.Spawn("smoke").AddComponent<ParticleSystem>();
+    std::vector<int> told;
+    int first = 0;
+    first = effect.AddStopListener([&](ParticleSystem& system) {
+        told.push_back(1);
+        system.RemoveStopListener(first);
+        system.Play();
+        system.Stop();
+    });
+    effect.AddStopListener([&](ParticleSystem&) { told.push_back(2); });
+    effect.AddStopListener([&](ParticleSystem&) { told.push_back(3); });
+    effect.Play();
+    effect.Stop();
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 3, 2, 3}));
+    told.clear();
+    effect.Play();
+    effect.Stop();
+    EXPECT_EQ(told, (std::vector<int>{2, 3}));
+}
+
 TEST(ParticleSystem, SwitchingTheObjectOffEndsTheEffectWithoutAStopReport) {
     TestWorld test;
     GameObject& object = test.Spawn("muzzle");
@@ -68,6 +95,32 @@ TEST(ParticleSystem, SwitchingTheObjectOffEndsTheEffectWithoutAStopReport) {
     EXPECT_EQ(stops, 0);
     object.SetActive(true);
     EXPECT_TRUE(effect.IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleSystem, LiveParticlesFollowTheRateAndLifetimeAndVanishWhenStopped) {
+    TestWorld test;
+    GameObject& object = test.Spawn("smoke");
+    object.GetTransform().SetPosition({1, 2, 3});
+    auto& effect = object.AddComponent<ParticleSystem>();
+    effect.looping = true;
+    effect.emissionRate = 30;
+    effect.startLifetime = 0.5f;
+    effect.startSpeed = 2;
+    std::vector<Particle> particles(64);
+    test.RunFor(2);
+    const std::size_t live = effect.LiveParticles(particles.data(), particles.size());
+    EXPECT_NEAR(static_cast<double>(live), 15.0, 1.0) << "a rate of 30 over a half-second life";
+    for (std::size_t i = 0; i < live; ++i) {
+        EXPECT_LE(glm::length(particles[i].position - Vector3(1, 2, 3)), 2 * 0.5f + 1e-3f);
+        EXPECT_GE(particles[i].color.a, 0.0f);
+    }
+    EXPECT_EQ(effect.LiveParticles(particles.data(), 4), 4u) << "never more than the room given";
+    effect.Stop();
+    EXPECT_EQ(effect.LiveParticles(particles.data(), particles.size()), 0u);
 }
 
 }  // namespace

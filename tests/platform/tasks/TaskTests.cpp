@@ -1,4 +1,5 @@
 #include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Time.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
@@ -197,6 +198,152 @@ TEST_F(Tasks, NextPhysicsStepResumesInsideTheStep) {
     mover.Run().Forget();
     test.Frames(3, 0.05f);  // 7 steps' worth of time: one per step, never two per step
     EXPECT_EQ(mover.deltas, (std::vector<float>{0.02f, 0.02f, 0.02f}));
+}
+
+// Holds an inner flow in a member and awaits it from another of its flows,
+// the shape that lets a component's destruction free an awaited frame.
+struct Holder : Component {
+    TaskOf<int> inner;
+    bool resumed = false;
+    TaskOf<int> Inner() {
+        co_await Delay(500);
+        co_return 1;
+    }
+    Task AwaitMember() {
+        co_await inner;
+        resumed = true;
+    }
+};
+
+// Destroys an object from its Update, after the frame's flow phase, so the
+// object is freed before the scheduler sees it gone.
+struct Demolisher : Component {
+    Handle<GameObject> target;
+    void Update() override {
+        if (GameObject* object = target.get()) {
+            GameObject::Destroy(*object);
+        }
+    }
+};
+
+TEST_F(Tasks, AFlowAwaitingAMemberFlowOfADestroyedComponentIsDestroyedToo) {
+    // Both the member's frame and the flow awaiting it must go: LeakSanitizer
+    // reports either frame left behind.
+    auto& holder = test.Spawn("holder").AddComponent<Holder>();
+    holder.inner = holder.Inner();
+    TaskOf<void> awaiting = holder.AwaitMember();
+    auto& outsider = test.Spawn("outsider").AddComponent<Holder>();
+    outsider.inner = outsider.Inner();
+    test.Frames(1);
+    test.Spawn("demolisher").AddComponent<Demolisher>().target = holder.GetGameObject();
+    test.Frames(2);
+    EXPECT_TRUE(awaiting.IsDone());
+    EXPECT_TRUE(awaiting.IsCancelled());
+    EXPECT_EQ(test.world.Tasks().WaitingCount(), 1u) << "only the outsider's own flow still waits";
+    test.RunFor(1);
+}
+
+TEST_F(Tasks, AMemberFlowWhoseAwaiterWasCutOffGoesWhenItsHolderLetsGo) {
+    // The awaiting flow's owner goes first, which ends that flow; the member
+    // flow it awaited stays with its holder and must not reach back into the
+    // freed awaiter when the holder goes later (ASan).
+    auto& holder = test.Spawn("holder").AddComponent<Holder>();
+    holder.inner = holder.Inner();
+    struct Outer : Component {
+        Task AwaitOther(Holder& other, bool& resumed) {
+            co_await other.inner;
+            resumed = true;
+        }
+    };
+    auto& outer = test.Spawn("outer").AddComponent<Outer>();
+    bool resumed = false;
+    outer.AwaitOther(holder, resumed).Forget();
+    GameObject::Destroy(outer.GetGameObject());
+    test.Frames(2);
+    EXPECT_FALSE(resumed);
+    test.RunFor(1);  // the member flow ends by itself, awaited by nobody
+    EXPECT_TRUE(holder.inner.IsDone());
+    auto& second = test.Spawn("second").AddComponent<Holder>();
+    second.inner = second.Inner();
+    auto& third = test.Spawn("third").AddComponent<Outer>();
+    third.AwaitOther(second, resumed).Forget();
+    GameObject::Destroy(third.GetGameObject());
+    test.Frames(2);
+    GameObject::Destroy(second.GetGameObject());  // released while still waiting
+    test.Frames(1);
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(test.world.Tasks().WaitingCount(), 0u);
+}
+
+TEST_F(Tasks, AFlowWhoseAwaitedFlowDestroyedItsOwnerInItsLastStepDoesNotResume) {
+    struct Killer : Component {
+        TaskOf<int> KillThenEnd(GameObject& victim) {
+            co_await NextFrame();
+            GameObject::Destroy(victim);
+            co_return 0;
+        }
+    };
+    auto& killer = test.Spawn("killer").AddComponent<Killer>();
+    struct Victim : Component {
+        Task AwaitKill(Killer& from, bool& resumed) {
+            co_await from.KillThenEnd(GetGameObject());
+            resumed = true;  // the owner is marked for destruction: this must not run
+        }
+    };
+    auto& victim = test.Spawn("victim").AddComponent<Victim>();
+    bool resumed = false;
+    victim.AwaitKill(killer, resumed).Forget();
+    test.Frames(1);
+    EXPECT_FALSE(resumed);
+    test.Frames(1);
+    EXPECT_EQ(test.world.Tasks().WaitingCount(), 0u);
+}
+
+TEST_F(Tasks, AFlowDueThisFrameWhoseOwnerAnEarlierFlowDestroyedDoesNotResume) {
+    struct Late : Component {
+        Task Run(bool& resumed) {
+            co_await NextFrame();
+            resumed = true;
+        }
+    };
+    struct Early : Component {
+        Task Run(GameObject& target) {
+            co_await NextFrame();
+            GameObject::Destroy(target);
+        }
+    };
+    auto& late = test.Spawn("late").AddComponent<Late>();
+    auto& early = test.Spawn("early").AddComponent<Early>();
+    bool resumed = false;
+    early.Run(late.GetGameObject()).Forget();
+    late.Run(resumed).Forget();
+    test.Frames(1);  // both are due in this frame's flow phase, the early one first
+    EXPECT_FALSE(resumed);
+}
+
+TEST_F(Tasks, AnExceptionEscapingAHeldFlowIsLoggedWhenItEndsWithItsOwner) {
+    testing_support::LogCapture log;
+    TaskOf<void> held = flows.Escapes();
+    test.Frames(2);
+    ASSERT_EQ(log.Errors().size(), 1u) << "logged as the flow ends, not when its holder lets go";
+    EXPECT_NE(log.Errors()[0].find("Flow of gunner ("), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[0].find("misfire"), std::string::npos);
+    held = {};
+    EXPECT_EQ(log.Errors().size(), 1u) << "and only once";
+}
+
+TEST_F(Tasks, AMovedFromFlowIsEmpty) {
+    TaskOf<int> first = flows.Answer();
+    TaskOf<int> second = std::move(first);
+    EXPECT_TRUE(first.IsDone());  // NOLINT(bugprone-use-after-move): moved-from is empty
+    EXPECT_FALSE(first.IsCancelled());
+    EXPECT_FALSE(second.IsDone());
+    TaskOf<int> third;
+    third = std::move(second);
+    EXPECT_TRUE(second.IsDone());  // NOLINT(bugprone-use-after-move)
+    test.Frames(2);
+    EXPECT_TRUE(third.IsDone());
+    EXPECT_FALSE(third.IsCancelled());
 }
 
 }  // namespace

@@ -105,6 +105,17 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndEndsAfterTheUp) {
     EXPECT_FALSE(events.IsPointerDown(3));
 }
 
+TEST_F(EventSystemTest, APressOfAPointerAlreadyDownLiftsItWhereItWas) {
+    platform::GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
+    Strings log;
+    MakeImage(canvas, "Pad", {0, 0}, {500, 500}).GetGameObject().AddComponent<PointerRecorder>(log);
+    events.PointerDown(0, {50, 50});
+    events.PointerMove(0, {80, 60});
+    events.PointerDown(0, {300, 300});  // the up it implies reads where the pointer was
+    EXPECT_EQ(log, (Strings{"Pad:down", "Pad:beginDrag", "Pad:drag", "Pad:up", "Pad:click", "Pad:endDrag", "Pad:down"}));
+    EXPECT_EQ(*events.PointerPosition(0), platform::Vector2(300, 300));
+}
+
 TEST_F(EventSystemTest, HandlerDestroyedDuringThePressIsSkipped) {
     platform::GameObject& canvas = MakeCanvas("Canvas").GetGameObject();
     Strings log;

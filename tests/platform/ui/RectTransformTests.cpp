@@ -89,6 +89,7 @@ TEST_F(RectTransformLayout, ScreenAndLocalPointsRoundTrip) {
 TEST_F(RectTransformLayout, CanvasFollowsTheScreenSize) {
     platform::UiScreen::SetSize({800, 600});
     platform::Canvas& canvas = MakeCanvas("Canvas", 0, 2.0f);
+    canvas.SetReferenceResolution({0, 0}, 0);  // a constant scale
     auto& full = test.Spawn("Full", &canvas.GetGameObject()).AddComponent<platform::RectTransform>();
     full.Stretch();
     ExpectRect(full.WorldRect(), {0, 0}, {800, 600});

@@ -78,6 +78,11 @@ TEST(InputScript, BadScriptsNameTheFileAndThePlace) {
         // Starts with: the JSON parser adds where it stopped reading.
         EXPECT_EQ(ErrorOf(c.json).rfind(c.message, 0), 0u) << ErrorOf(c.json);
     }
+    // The game's own words, not the JSON library's exception tags.
+    for (const char* json : {"{\"actions\": [", R"({"actions": [{"atMs": 1e999, "up": [1, 2]}]})"}) {
+        EXPECT_EQ(ErrorOf(json).find("json.exception"), std::string::npos) << ErrorOf(json);
+        EXPECT_EQ(ErrorOf(json).rfind("input.json: not valid JSON (", 0), 0u) << ErrorOf(json);
+    }
 }
 
 TEST(InputScript, LoadsFilesAndReportsMissingOnes) {
@@ -90,6 +95,12 @@ TEST(InputScript, LoadsFilesAndReportsMissingOnes) {
         ADD_FAILURE() << "a missing file loads";
     } catch (const InputScriptError& error) {
         EXPECT_NE(std::string(error.what()).find("cannot open the input script"), std::string::npos);
+    }
+    try {
+        InputScript::Load(std::filesystem::temp_directory_path());
+        ADD_FAILURE() << "a folder loads";
+    } catch (const InputScriptError& error) {
+        EXPECT_NE(std::string(error.what()).find("is a folder"), std::string::npos) << error.what();
     }
 }
 
@@ -129,6 +140,7 @@ TEST_F(ScriptedInputTest, MissingButtonIsLoggedAndTheScriptGoesOn) {
     test.Frames(1);
     EXPECT_EQ(logs.Errors(), Strings{"scripted input at 0 ms: no active button on an object named 'Nowhere'"});
     EXPECT_EQ(log, Strings{"Pad:down"});
+    EXPECT_TRUE(input.Failed()) << "the runner ends such a run as failed";
 }
 
 TEST_F(ScriptedInputTest, PlaysADragAndAHoldWithRelease) {

@@ -1,0 +1,38 @@
+#include "app/DisplayCheck.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+namespace {
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+std::optional<std::string> WhyNoDisplay() {
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return std::string("no display to open a window on: ") + SDL_GetError();
+    }
+    const char* picked = SDL_GetCurrentVideoDriver();
+    const std::string driver = picked != nullptr ? picked : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    constexpr std::array<std::string_view, 2> Invisible{"offscreen", "dummy"};
+    for (const std::string_view invisible : Invisible) {
+        if (driver == invisible) {
+            return "SDL's video driver \"" + driver + "\" shows no window";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

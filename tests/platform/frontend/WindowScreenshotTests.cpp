@@ -1,0 +1,113 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/math/QuaternionMath.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace platform;
+
+// The window tests run the game itself under a virtual display and read the
+// picture it wrote.
+const std::filesystem::path Game = IRONROUTE_GAME;
+const std::filesystem::path Scene = std::filesystem::path(IRONROUTE_TEST_SOURCE_DIR) / "content";
+
+bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+
+    // The pixel at screen point (x, y), counted from the bottom-left.
+    const unsigned char* At(int x, int y) const {
+        return pixels.get() + (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)) *
+                                  3;
+    }
+};
+
+Picture Shoot(const testing_support::TempFolder& folder, const std::string& size) {
+    const std::filesystem::path png = folder.Path() / "shot.png";
+    // Under a sanitizer build, leaks inside the display libraries are not the game's.
+    const std::string command = "LSAN_OPTIONS=suppressions='" + (Scene.parent_path() / "window.lsan.supp").string() +
+                                "' xvfb-run -a -s '-screen 0 1920x1280x24' '" + Game.string() + "' --content '" +
+                                Scene.string() + "' --prefs '" + (folder.Path() / "prefs.db").string() +
+                                "' --frames 12 --window " + size + " --screenshot '" + png.string() +
+                                "' > '" + (folder.Path() / "log.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    Picture picture;
+    int channels = 0;
+    picture.pixels.reset(stbi_load(png.string().c_str(), &picture.width, &picture.height, &channels, 3));
+    return picture;
+}
+
+TEST(WindowScreenshot, ShowsTheGroundTheRecipeVehicleAndTheUiOnTop) {
+    if (!HaveVirtualDisplay()) {
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    }
+    testing_support::TempFolder folder;
+    const Picture picture = Shoot(folder, "1280x720");
+    ASSERT_NE(picture.pixels, nullptr) << "no PNG was written";
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 720);
+
+    std::set<int> colours;
+    bool magenta = false;
+    for (int y = 0; y < picture.height; y += 4) {
+        for (int x = 0; x < picture.width; x += 4) {
+            const unsigned char* p = picture.At(x, y);
+            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+            magenta = magenta || (p[0] > 200 && p[1] < 60 && p[2] > 200);
+        }
+    }
+    EXPECT_GT(colours.size(), 20u) << "the picture is not one flat colour";
+    EXPECT_FALSE(magenta) << "the switched-off canvas covering the screen is not drawn";
+
+    // Where the scene's camera sees the hull, the picture is the armour's orange.
+    testing_support::TestWorld world;
+    Screen::SetSize(1280, 720);
+    GameObject& eye = world.Spawn("camera");
+    eye.GetTransform().SetPositionAndRotation({0, 5, -10}, Euler(20, 0, 0));
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = 50;
+    const Vector3 hull = camera.WorldToScreenPoint({0, 0.9f, -1.6f});
+    int orange = 0;
+    int samples = 0;
+    for (int dy = -8; dy <= 8; dy += 4) {
+        for (int dx = -30; dx <= 30; dx += 6) {
+            const unsigned char* p = picture.At(static_cast<int>(hull.x) + dx, static_cast<int>(hull.y) + dy);
+            ++samples;
+            orange += p[0] > 150 && p[0] > p[1] + 40 && p[1] > p[2] + 20 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(orange, samples * 9 / 10) << "the hull's box at (" << hull.x << ", " << hull.y << ")";
+
+    // The ground below the vehicle is green grass; the sky above it blue.
+    const unsigned char* grass = picture.At(100, 200);
+    EXPECT_TRUE(grass[1] > grass[0] + 30 && grass[1] > grass[2] + 30);
+    const unsigned char* sky = picture.At(100, 650);
+    EXPECT_TRUE(sky[2] > sky[0] + 50);
+    // The banner of the screen canvas is drawn over the world.
+    const unsigned char* banner = picture.At(450, 700);
+    EXPECT_TRUE(banner[0] < 70 && banner[1] < 70 && banner[2] < 80)
+        << int(banner[0]) << " " << int(banner[1]) << " " << int(banner[2]);
+    Screen::ResetSize();
+}
+
+}  // namespace
