@@ -32,8 +32,9 @@
 #include <vector>
 
 // The vehicle's and the weapons' test stage: the game's save store and signal
-// bus over a memory store, a content folder for the test's scene, and small
-// stand-ins for the renderers the player's code reaches through its narrow face.
+// bus over a memory store, a content folder for the test's scene (with meshes
+// and materials for real renderers, see StageRenderers.h), and an asset
+// service that makes the effects in code.
 namespace vehicle_testing {
 
 using namespace Implementations::Game;
