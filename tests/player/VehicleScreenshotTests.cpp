@@ -1,4 +1,5 @@
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ const std::filesystem::path ContentPack = IRONROUTE_SOURCE_CONTENT_DIR;
 // behind the turret: left, top, right, bottom, in pixels from the top-left.
 constexpr int VehicleBox[4] = {160, 900, 560, 1250};
 
-bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+using testing_support::HaveVirtualDisplay;
 
 struct Picture {
     int width = 0;
@@ -57,7 +58,8 @@ TEST(VehicleScreenshot, TheLevelShowsTheVehicleInItsArmourColour) {
     testing_support::TempFolder folder;
     std::ofstream(folder / "input.json") << R"({"actions": [{"atMs": 1500, "click": "StartButton"}]})";
     const std::filesystem::path png = folder / "shot.png";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x1440x24' '" + Game.string() + "' --content '" +
+    const std::string command = testing_support::UnderVirtualDisplay("1280x1440x24", "'" + Game.string() + "'") +
+                                " --content '" +
                                 ContentPack.string() + "' --fresh --prefs '" + (folder / "prefs.db").string() +
                                 "' --input '" + (folder / "input.json").string() +
                                 "' --frames 300 --window 720x1280 --screenshot '" + png.string() + "' > '" +
