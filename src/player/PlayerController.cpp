@@ -5,6 +5,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/RenderAssets.h"
 #include "platform/tasks/Waits.h"
 
 #include <algorithm>
@@ -166,15 +168,21 @@ void PlayerController::GetDamage(float damage) {
 
 void PlayerController::ShowDamageStep(std::size_t step) {
     int missing = 0;
-    const auto apply = [&](const std::vector<platform::Handle<IMaterialRenderer>>& renderers,
+    const auto apply = [&](const std::vector<platform::Handle<platform::Component>>& renderers,
                            const std::vector<platform::AssetReference>& materials) {
-        if (step >= materials.size()) {
+        std::shared_ptr<platform::Material> material =
+            step < materials.size() ? platform::RenderAssets::GetMaterial(materials[step].guid) : nullptr;
+        if (material == nullptr) {
             missing += static_cast<int>(renderers.size()) + 1;
             return;
         }
         for (const auto& handle : renderers) {
-            if (IMaterialRenderer* renderer = handle.get()) {
-                renderer->SetMaterial(materials[step]);
+            if (auto* renderer = dynamic_cast<platform::Renderer*>(handle.get())) {
+                // The whole body takes the look: every slot its mesh uses.
+                const std::size_t slots = std::max<std::size_t>(renderer->materials.size(), 1);
+                for (std::size_t slot = 0; slot < slots; ++slot) {
+                    renderer->materials.SetShared(slot, material);
+                }
             } else {
                 ++missing;
             }

@@ -7,7 +7,6 @@
 #include "game/Signals.h"
 #include "player/ICharacter.h"
 #include "player/ICharacterState.h"
-#include "player/PlayerPorts.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/content/AssetReference.h"
@@ -119,8 +118,11 @@ private:
     platform::Handle<platform::GameObject> _smokeParticles;
     platform::Handle<platform::GameObject> _fireParticles;
     platform::Handle<Audio::AudioPlayer> _getDamage;
-    std::vector<platform::Handle<IMaterialRenderer>> _carMeshes;
-    std::vector<platform::Handle<IMaterialRenderer>> _gunMeshes;
+    // Renderers (MeshRenderer or SkinnedMeshRenderer), held as components: this
+    // header stays clear of the renderer's, whose box type the physics headers
+    // define again.
+    std::vector<platform::Handle<platform::Component>> _carMeshes;
+    std::vector<platform::Handle<platform::Component>> _gunMeshes;
     std::vector<platform::AssetReference> _carMaterials;
     std::vector<platform::AssetReference> _gunMaterials;
     platform::Handle<platform::Animator> _animator;

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
 
 #include <stdexcept>
 
@@ -83,10 +84,12 @@ void OverheatMachineGun::FixedUpdate() {
 void OverheatMachineGun::Glow() {
     _overheatValueMaterial =
         Game::Extensions::Remap(_overheatValue, _overHeatLimit / 2.0f, _overHeatLimit, 0.0f, MaxGlow);
-    Characters::IMaterialRenderer* barrel = _machinegunBarrel.get();
+    auto* barrel = dynamic_cast<platform::Renderer*>(_machinegunBarrel.get());
     // A barrel without its glow slot only loses the glow; the heat goes on.
-    if ((barrel == nullptr || !barrel->SetMaterialAlpha(GlowSlot, _overheatValueMaterial)) &&
-        !_glowSlotMissingLogged) {
+    if (barrel != nullptr && GlowSlot < barrel->materials.size()) {
+        // This barrel's own copy of the glow material: other guns keep theirs.
+        barrel->materials[GlowSlot].color.a = _overheatValueMaterial;
+    } else if (!_glowSlotMissingLogged) {
         _glowSlotMissingLogged = true;
         platform::LogWarning("{}: the gun barrel has no glow material in slot {}; the glow is skipped",
                              GetGameObject().Name(), GlowSlot);

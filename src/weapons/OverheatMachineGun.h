@@ -3,7 +3,6 @@
 #include "audio/AudioPlayer.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
-#include "player/PlayerPorts.h"
 
 #include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
@@ -57,7 +56,8 @@ private:
 
     platform::Handle<Audio::AudioPlayer> _overhaetAudio;
     float _overHeatLimit = 0.0f;
-    platform::Handle<Characters::IMaterialRenderer> _machinegunBarrel;
+    // The barrel's renderer, held as a component (see PlayerController's meshes).
+    platform::Handle<platform::Component> _machinegunBarrel;
     platform::Handle<platform::ParticleSystem> _overheatParticle;
     bool _overheat = false;
     float _overheatValue = 0.0f;

@@ -39,7 +39,7 @@ TEST(JoystickScreenshot, TheRingIsDrawnWhereTheFingerWentDown) {
     }
     testing_support::TempFolder folder;
     const int holdX = 220;
-    const int holdY = 380;
+    const int holdY = 800;  // over the sky, clear of the vehicle below the horizon
     std::ofstream(folder / "input.json") << R"({"actions": [{"atMs": 2000, "click": "StartButton"},
         {"atMs": 3000, "hold": [)" << holdX << ", " << holdY << "]}]}";
     const std::filesystem::path png = folder / "shot.png";

@@ -10,6 +10,7 @@
 #include "ui/FirstScreen.h"
 #include "ui/LoadingScreen.h"
 #include "ui/UIManager.h"
+#include "weapons/PhysicsPorts.h"
 
 #include "platform/assets/AssetDelivery.h"
 #include "platform/audio/AudioSystem.h"
@@ -74,6 +75,8 @@ public:
         project.BindInstance(library);
         project.BindInstance(delivery);
         project.BindInstance(world.world);
+        // The levels' vehicle casts its shots through the physics world, as in the game.
+        project.BindSingle<Implementations::Weapon::PhysicsCastQueries, Implementations::Weapon::ICastQueries>();
         Implementations::Audio::RegisterSoundClipLoader(delivery);
         const auto boot = delivery.LoadSceneAsync(FirstSceneGuid, platform::LoadSceneMode::Additive, true, 0,
                                                   platform::SceneInjection::ProjectContainer);

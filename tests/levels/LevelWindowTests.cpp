@@ -1,4 +1,5 @@
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,8 @@ namespace {
 // store starts at level 1.
 const std::filesystem::path Game = IRONROUTE_GAME;
 const std::filesystem::path ContentPack = IRONROUTE_SOURCE_CONTENT_DIR;
-const std::filesystem::path Suppressions = IRONROUTE_WINDOW_SUPPRESSIONS;
 
-bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+using testing_support::HaveVirtualDisplay;
 
 struct Rgb {
     int r, g, b;
@@ -34,8 +34,8 @@ TEST(LevelWindow, LevelOneShowsItsSkyAboveAndItsGroundBelow) {
     testing_support::TempFolder folder;
     const std::filesystem::path png = folder.Path() / "shot.png";
     const std::filesystem::path log = folder.Path() / "log.txt";
-    const std::string command = "LSAN_OPTIONS=suppressions='" + Suppressions.string() +
-                                "' xvfb-run -a -s '-screen 0 1280x1280x24' '" + Game.string() + "' --content '" +
+    const std::string command = testing_support::UnderVirtualDisplay("1280x1280x24", "'" + Game.string() + "'") +
+                                " --content '" +
                                 ContentPack.string() + "' --fresh --prefs '" + (folder.Path() / "prefs.db").string() +
                                 "' --frames 120 --window 720x1280 --screenshot '" + png.string() + "' > '" +
                                 log.string() + "' 2>&1";

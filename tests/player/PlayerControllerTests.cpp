@@ -1,4 +1,4 @@
-#include "player/VehicleStage.h"
+#include "player/StageRenderers.h"
 
 #include "player/PlayerController.h"
 #include "player/States/CharacterIdleBehavior.h"
@@ -36,9 +36,9 @@ std::string VehicleScene(float health, const std::string& carMaterials = R"(["sm
         {"id": "gun", "name": "gun", "components": [{"type": "Animator"}]},
         {"id": "smoke", "name": "smoke", "active": false},
         {"id": "fire", "name": "fire", "active": false},
-        {"id": "body1", "name": "body1", "components": [{"type": "TestRenderer"}]},
-        {"id": "body2", "name": "body2", "components": [{"type": "TestRenderer"}]},
-        {"id": "gunMesh", "name": "gunMesh", "components": [{"type": "TestRenderer"}]})";
+        {"id": "body1", "name": "body1", "components": [)" + TestRenderer() + R"(]},
+        {"id": "body2", "name": "body2", "components": [)" + TestRenderer() + R"(]},
+        {"id": "gunMesh", "name": "gunMesh", "components": [)" + TestRenderer() + R"(]})";
 }
 
 class Vehicle : public ::testing::Test {
@@ -58,7 +58,7 @@ protected:
         }
         return speeds;
     }
-    std::string Material(const char* renderer) { return stage.Get<TestRenderer>(renderer).material; }
+    std::string Material(const char* renderer) { return MaterialName(stage.Get<platform::MeshRenderer>(renderer)); }
     // Level start, and the 1500 ms after which the health is the looks' maximum.
     void StartLevel() {
         stage.bus.Fire(LevelStartedSignal{});
@@ -66,6 +66,7 @@ protected:
     }
 
     Stage stage;
+    StageRenderAssets renderAssets{stage};
 };
 
 TEST_F(Vehicle, SeedsItsHealthOnlyWhenTheStoredOrAuthoredValueIsZero) {
@@ -201,9 +202,10 @@ TEST_F(Vehicle, DamageLooksShowAt65AndAt20PercentIncludingEqualityButNotBeforeTh
     stage.bus.Fire(LevelStartedSignal{});
     Player().GetDamage(200.0f);  // 100 left, but no maximum yet
     EXPECT_FALSE(stage.Object("smoke").ActiveSelf());
-    EXPECT_EQ(Material("body1"), "");
+    EXPECT_EQ(Material("body1"), "mixed");  // as authored: paint and glow
 
     Stage fresh;
+    StageRenderAssets freshAssets{fresh};
     fresh.Load(VehicleScene(0.0f));
     fresh.test.Frames(1);
     fresh.bus.Fire(LevelStartedSignal{});
@@ -212,11 +214,11 @@ TEST_F(Vehicle, DamageLooksShowAt65AndAt20PercentIncludingEqualityButNotBeforeTh
     player.GetDamage(105.0f);  // exactly 65 % of 300 left
     EXPECT_TRUE(fresh.Object("smoke").ActiveSelf());
     EXPECT_FALSE(fresh.Object("fire").ActiveSelf());
-    EXPECT_EQ(fresh.Get<TestRenderer>("body2").material, "smoke-body");
-    EXPECT_EQ(fresh.Get<TestRenderer>("gunMesh").material, "smoke-gun");
+    EXPECT_EQ(MaterialName(fresh.Get<platform::MeshRenderer>("body2")), "smoke-body");
+    EXPECT_EQ(MaterialName(fresh.Get<platform::MeshRenderer>("gunMesh")), "smoke-gun");
     player.GetDamage(135.0f);  // 60 left: exactly 20 %
     EXPECT_TRUE(fresh.Object("fire").ActiveSelf());
-    EXPECT_EQ(fresh.Get<TestRenderer>("body1").material, "fire-body");
+    EXPECT_EQ(MaterialName(fresh.Get<platform::MeshRenderer>("body1")), "fire-body");
     EXPECT_FALSE(player.isDead());
 }
 

@@ -7,7 +7,6 @@
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/PlayerController.h"
-#include "player/PlayerPorts.h"
 #include "player/PlayerTypes.h"
 #include "support/ContentFolder.h"
 #include "support/SignalRecorder.h"
@@ -33,29 +32,12 @@
 #include <vector>
 
 // The vehicle's and the weapons' test stage: the game's save store and signal
-// bus over a memory store, a content folder for the test's scene, and small
-// stand-ins for the renderers the player's code reaches through its narrow face.
+// bus over a memory store, a content folder for the test's scene (with meshes
+// and materials for real renderers, see StageRenderers.h), and an asset
+// service that makes the effects in code.
 namespace vehicle_testing {
 
 using namespace Implementations::Game;
-
-// A renderer with a fixed number of material slots.
-class TestRenderer final : public Implementations::Characters::IMaterialRenderer {
-public:
-    static void Describe(platform::TypeSchema<TestRenderer>& schema) { schema.Field("slots", &TestRenderer::slots); }
-    void SetMaterial(const platform::AssetReference& value) override { material = value.guid; }
-    bool SetMaterialAlpha(std::size_t slot, float alpha) override {
-        if (slot >= static_cast<std::size_t>(slots)) {
-            return false;
-        }
-        alphas[slot] = alpha;
-        return true;
-    }
-
-    int slots = 2;
-    std::string material;
-    std::map<std::size_t, float> alphas;
-};
 
 // An asset service that hands out instances a test makes, by the GUID of the
 // contract's asset, and keeps them for reuse once they are switched off (a
@@ -119,7 +101,6 @@ inline void RegisterStageTypes() {
     platform::RegisterRenderTypes();
     Implementations::Characters::RegisterPlayerTypes();
     platform::RegisterSplineTypes();
-    platform::RegisterComponentType<TestRenderer, Implementations::Characters::IMaterialRenderer>("TestRenderer");
 }
 
 // Builds the test's scene from JSON, injects it from the stage's container and spawns it.
@@ -132,9 +113,16 @@ public:
         bus.Declare<MoneyCounterSignal>();
         save.Construct(bus, store);
         assets.Construct(service);
-        // Materials are catalogued assets; the stand-in renderers only note their GUIDs.
-        for (const char* material : {"smoke-body", "fire-body", "smoke-gun", "fire-gun"}) {
-            folder.List(material, "config", std::string("materials/") + material + ".json");
+        // The meshes and materials of the renderers in StageRenderers.h.
+        folder.Add("two-slots", "config", "meshes/two.json",
+                   R"({"type": "MeshRecipe", "parts": [{"shape": "box"}, {"shape": "sphere", "material": 1}]})");
+        folder.Add("one-slot", "config", "meshes/one.json", R"({"type": "MeshRecipe", "parts": [{"shape": "box"}]})");
+        float shade = 0.1f;
+        for (const char* material : {"paint", "glow", "smoke-body", "fire-body", "smoke-gun", "fire-gun"}) {
+            shade += 0.1f;
+            folder.Add(material, "config", std::string("materials/") + material + ".json",
+                       R"({"type": "Material", "transparent": true, "color": [)" + std::to_string(shade) +
+                           ", 0.2, 0.2, " + (std::string(material) == "glow" ? "0" : "1") + "]}");
         }
         // Effect and projectile templates, which the stand-in asset service makes in code.
         for (const char* effect : {"dust", "sparks", "rock", "blood", "flash", "tracer", "rocket", "shell"}) {

@@ -1,6 +1,7 @@
-#include "weapons/WeaponStage.h"
+#include "player/StageRenderers.h"
 
 #include "weapons/OverheatMachineGun.h"
+#include "weapons/WeaponTypes.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,16 @@
 
 namespace weapon_testing {
 namespace {
+
+using namespace vehicle_testing;
+using namespace Implementations::Weapon;
+
+// The heat model needs no physics: the vehicle's stage with the weapons' types
+// and real renderers.
+struct HeatStage : Stage {
+    HeatStage() { RegisterWeaponTypes(); }
+    StageRenderAssets renderAssets{*this};
+};
 
 class Overheat : public ::testing::Test {
 protected:
@@ -19,13 +30,15 @@ protected:
                 {"type": "OverheatMachineGun", "_overHeatLimit": )" +
                    std::to_string(authoredLimit) + R"(, "_machinegunBarrel": {"ref": "barrel"},
                  "_overheatParticle": {"ref": "smoke"}}]},
-            {"id": "barrel", "name": "barrel", "components": [{"type": "TestRenderer", "slots": )" +
-                   std::to_string(barrelSlots) + "}]}");
+            {"id": "barrel", "name": "barrel", "components": [)" +
+                   TestRenderer(barrelSlots) + "]}");
         stage.test.Frames(1);
         stage.recorder.Listen<OverheatSignal>().Listen<OverheatUISignal>().Listen<OverheatUIAnimationSignal>();
     }
     OverheatMachineGun& Model() { return stage.Get<OverheatMachineGun>("heat"); }
-    std::map<std::size_t, float>& Glow() { return stage.Get<TestRenderer>("barrel").alphas; }
+    platform::MeshRenderer& Barrel() { return stage.Get<platform::MeshRenderer>("barrel"); }
+    // The alpha of the barrel's own glow copy.
+    float Glow() { return Barrel().materials[1].color.a; }
     void Shots(int count) {
         for (int i = 0; i < count; ++i) {
             stage.bus.Fire(AimAnimationSignal{true});
@@ -33,7 +46,7 @@ protected:
     }
     void BurstEnds() { stage.bus.Fire(AimAnimationSignal{false}); }
 
-    WeaponStage stage;
+    HeatStage stage;
 };
 
 TEST_F(Overheat, SeedsTheLimitAndLocksOnThe75thShotOfABurst) {
@@ -56,18 +69,20 @@ TEST_F(Overheat, ABurstThatEndsAtHalfTheLimitNeverTouchesTheGlow) {
     Shots(37);  // 74: never above half the limit
     BurstEnds();
     stage.Steps(5);
-    EXPECT_TRUE(Glow().empty());
+    EXPECT_FALSE(Barrel().materials.OwnsSlot(1));
     EXPECT_NEAR(Model().Heat(), 74.0f - 5 * 1.4f, 1e-4f);
 }
 
 TEST_F(Overheat, GlowIs045AtHeat120And075AtTheLimit) {
     Load(150.0f);
     Shots(60);
-    EXPECT_FLOAT_EQ(Glow()[1], 0.45f);
+    EXPECT_FLOAT_EQ(Glow(), 0.45f);
+    // Only this barrel's copy glows; the shared material stays clear.
+    EXPECT_FLOAT_EQ(platform::RenderAssets::GetMaterial("glow")->color.a, 0.0f);
     Shots(15);
-    EXPECT_FLOAT_EQ(Glow()[1], 0.75f);
+    EXPECT_FLOAT_EQ(Glow(), 0.75f);
     Shots(1);
-    EXPECT_FLOAT_EQ(Glow()[1], 0.75f);
+    EXPECT_FLOAT_EQ(Glow(), 0.75f);
 }
 
 TEST_F(Overheat, FromALockAt150CoolingUnlocksOnThe108thStepAndKeepsSendingZeros) {
