@@ -1,0 +1,314 @@
+#include "autoplay/AutoPlayer.h"
+
+#include "controls/JoystickOverride.h"
+#include "progression/MoneyPanel.h"
+#include "progression/ProgtressionScreen.h"
+#include "progression/UpgradeButton.h"
+#include "ui/GetRocketScreen.h"
+#include "ui/LoseScreen.h"
+#include "ui/OverheatUI.h"
+#include "ui/RocketButton.h"
+#include "ui/WinScreen.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace Implementations::Autoplay {
+namespace {
+
+constexpr double ScanSeconds = 0.1;
+constexpr std::string_view EnemyTag = "Enemy";
+
+bool Shown(const platform::Component* component) {
+    return component != nullptr && component->IsActiveAndEnabled() && component->GetGameObject().ActiveInHierarchy();
+}
+
+bool Pressable(const platform::Button* button) { return Shown(button) && button->Interactable(); }
+
+// The first button under `object` (itself included) that a tap would press.
+platform::Button* FirstButton(const platform::GameObject& object) {
+    for (platform::Button* button : object.GetComponentsInChildren<platform::Button>()) {
+        if (Pressable(button)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// A whole number as a label shows it; -1 when the label holds none.
+int ReadNumber(const platform::Text* text) {
+    if (text == nullptr) {
+        return -1;
+    }
+    const std::string& label = text->GetText();
+    int value = -1;
+    const auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), value);
+    return error == std::errc() && end == label.data() + label.size() ? value : -1;
+}
+
+const platform::Text* ChildText(const platform::GameObject& object, std::string_view name) {
+    const platform::GameObject* child = object.FindChild(name);
+    return child != nullptr && child->ActiveInHierarchy() ? child->GetComponent<platform::Text>() : nullptr;
+}
+
+// The enemy an object belongs to: itself or the nearest ancestor tagged "Enemy".
+platform::GameObject* EnemyOf(platform::GameObject& object) {
+    for (platform::GameObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (at->CompareTag(EnemyTag)) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(platform::World& world, platform::EventSystem& events) : _world(world), _events(events) {
+    _targets.reserve(64);
+    _seenEnemies.reserve(64);
+    _world.AddSystem(*this);
+}
+
+AutoPlayer::~AutoPlayer() { _world.RemoveSystem(*this); }
+
+bool AutoPlayer::Firing() const { return _events.IsPointerDown(AimFinger); }
+
+void AutoPlayer::AfterLateUpdate() {
+    const double now = _world.GetClock().unscaledTime;
+    if (now >= _nextScan) {
+        Scan();
+        _nextScan = now + ScanSeconds;
+    }
+    if (platform::Button* result = _screen.result.get(); Pressable(result)) {
+        LiftAim();
+        if (ReadyToTap(*result)) {
+            Tap(*result);
+        }
+        return;
+    }
+    if (platform::Button* start = _screen.start.get(); Pressable(start)) {
+        LiftAim();
+        const int offer = _purchasesHere < MaxPurchasesPerScreen ? CheapestAffordable(_screen.offers, _screen.money) : -1;
+        if (platform::Button* upgrade = offer >= 0 ? _screen.offerButtons[static_cast<std::size_t>(offer)].get() : nullptr;
+            Pressable(upgrade)) {
+            if (ReadyToTap(*upgrade)) {
+                Tap(*upgrade);
+                ++_purchasesHere;
+                ++_purchases;
+                _nextScan = 0.0;  // read the new money and prices on the next frame
+            }
+        } else if (ReadyToTap(*start)) {
+            Tap(*start);
+        }
+        return;
+    }
+    _purchasesHere = 0;
+    UI::JoystickOverride* joystick = _screen.joystick.get();
+    if (!Shown(joystick)) {
+        LiftAim();
+        _targets.clear();
+        return;
+    }
+    const platform::Camera* camera = platform::Camera::Main();
+    _targets.clear();
+    if (camera != nullptr) {
+        SeeTargets(*camera);
+    }
+    if (RocketReady() && WantsRocket(true, _targets.size())) {
+        platform::Button& rocket = *_screen.rocket.get();
+        if (ReadyToTap(rocket)) {
+            Tap(rocket);
+            ++_rockets;
+        }
+    }
+    Aim(*joystick, camera);
+}
+
+void AutoPlayer::Scan() {
+    _screen.result.Reset();
+    _screen.start.Reset();
+    _screen.offerButtons.clear();
+    _screen.offers.clear();
+    _screen.money = -1;
+    _screen.joystick.Reset();
+    _screen.heat.Reset();
+    _screen.rocket.Reset();
+    _screen.rocketCooldown.Reset();
+    for (const auto& scene : _world.Scenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            ScanObject(scene->Root(i));
+        }
+    }
+}
+
+void AutoPlayer::ScanObject(platform::GameObject& object) {
+    if (!object.IsAlive() || !object.ActiveSelf()) {
+        return;
+    }
+    for (const auto& owned : object.Components()) {
+        platform::Component* component = owned.get();
+        if (!component->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (dynamic_cast<UI::WinScreen*>(component) != nullptr || dynamic_cast<UI::LoseScreen*>(component) != nullptr ||
+            dynamic_cast<UI::GetRocketScreen*>(component) != nullptr) {
+            if (!_screen.result) {
+                _screen.result = FirstButton(object);
+            }
+        } else if (auto* upgrade = dynamic_cast<Progression::UpgradeButton*>(component)) {
+            // An upgrade the screen marks as unaffordable is passed over; the
+            // rest are judged by their price label against the money shown.
+            const platform::GameObject* cannot = object.FindChild("CantUpgrade");
+            platform::Button* button = object.GetComponent<platform::Button>();
+            const int price = ReadNumber(ChildText(object, "Price"));
+            if (Pressable(button) && price >= 0 && (cannot == nullptr || !cannot->ActiveInHierarchy())) {
+                _screen.offerButtons.emplace_back(button);
+                _screen.offers.push_back(SeenOffer{price});
+            }
+            (void)upgrade;
+        } else if (dynamic_cast<Progression::MoneyPanel*>(component) != nullptr) {
+            if (const auto* text = object.GetComponentInChildren<platform::Text>()) {
+                _screen.money = ReadNumber(text);
+            }
+        } else if (dynamic_cast<Progression::ProgtressionScreen*>(component) != nullptr) {
+            if (const platform::GameObject* start = object.FindChild("Panel")) {
+                if (const platform::GameObject* button = start->FindChild("StartButton")) {
+                    _screen.start = button->GetComponent<platform::Button>();
+                }
+            }
+        } else if (auto* joystick = dynamic_cast<UI::JoystickOverride*>(component)) {
+            _screen.joystick = joystick;
+        } else if (dynamic_cast<UI::OverheatUI*>(component) != nullptr) {
+            _screen.heat = object.GetComponentInChildren<platform::Slider>(true);
+        } else if (dynamic_cast<UI::RocketButton*>(component) != nullptr) {
+            _screen.rocket = FirstButton(object);
+            if (platform::Slider* cooldown = object.GetComponentInChildren<platform::Slider>(true)) {
+                _screen.rocketCooldown = &cooldown->GetGameObject();
+            }
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        ScanObject(object.Child(i));
+    }
+}
+
+void AutoPlayer::SeeTargets(const platform::Camera& camera) {
+    const platform::FrustumPlanes planes = camera.CalculateFrustumPlanes();
+    const float width = static_cast<float>(camera.PixelWidth());
+    const float height = static_cast<float>(camera.PixelHeight());
+    _seenEnemies.clear();
+    for (platform::Renderer* renderer : platform::Renderer::AllVisible()) {
+        platform::GameObject* enemy = EnemyOf(renderer->GetGameObject());
+        if (enemy == nullptr || !enemy->ActiveInHierarchy()) {
+            continue;
+        }
+        const platform::Bounds bounds = renderer->WorldBounds();
+        if (!platform::TestPlanesAABB(planes, bounds)) {
+            continue;
+        }
+        const platform::Vector3 point = camera.WorldToScreenPoint(bounds.center);
+        if (!(point.z > 0.0f) || point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height) {
+            continue;
+        }
+        // One enemy drawn by several renderers counts once, at its first part seen.
+        bool known = false;
+        for (const platform::GameObject* seen : _seenEnemies) {
+            known = known || seen == enemy;
+        }
+        if (!known) {
+            _seenEnemies.push_back(enemy);
+            _targets.push_back(SeenTarget{{point.x, point.y}, point.z});
+        }
+    }
+}
+
+bool AutoPlayer::ReadyToTap(const platform::Button& button) {
+    const double now = _world.GetClock().unscaledTime;
+    if (_waitingFor != button.Id()) {
+        _waitingFor = button.Id();
+        _tapAt = now + platform::Random::Range(MinReactionSeconds, MaxReactionSeconds);
+        return false;
+    }
+    return now >= _tapAt;
+}
+
+void AutoPlayer::Tap(platform::Button& button) {
+    _waitingFor = {};
+    const platform::RectTransform* rect = button.GetGameObject().GetComponent<platform::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    const platform::Vector2 centre = rect->WorldRect().Center();
+    ++_taps;
+    _events.PointerDown(TapFinger, centre);
+    _events.PointerUp(TapFinger, centre);
+}
+
+void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* camera) {
+    const platform::Slider* heat = _screen.heat.get();
+    const bool heatShown = heat != nullptr && heat->GetGameObject().ActiveInHierarchy();
+    const SeenTarget* target = NearestTarget(_targets);
+    const bool hold = _trigger.Update(target != nullptr, heatShown ? heat->Value() : 0.0f,
+                                      heatShown ? heat->MaxValue() : 0.0f);
+    if (!hold || camera == nullptr) {
+        LiftAim();
+        return;
+    }
+    const platform::RectTransform* area = joystick.GetGameObject().GetComponent<platform::RectTransform>();
+    if (area == nullptr) {
+        return;
+    }
+    const platform::Rect rect = area->WorldRect();
+    if (!_events.IsPointerDown(AimFinger)) {
+        _events.PointerDown(AimFinger, rect.Center());
+        return;
+    }
+    // The ring follows the finger; keeping the finger ahead of the ring by
+    // the wanted input (in the ring's half sizes) steers the turret.
+    const platform::GameObject& object = joystick.GetGameObject();
+    const platform::RectTransform* ring =
+        object.ChildCount() > 0 ? object.Child(0).GetComponent<platform::RectTransform>() : nullptr;
+    if (ring == nullptr) {
+        return;
+    }
+    const platform::Rect ringRect = ring->WorldRect();
+    const platform::Vector2 reticle{static_cast<float>(camera->PixelWidth()) * 0.5f,
+                                    static_cast<float>(camera->PixelHeight()) * 0.5f};
+    const platform::Vector2 input = AimInput(target->screen, reticle, FullAimPixels, SteadyAimPixels);
+    const platform::Vector2 reach = ringRect.size * 0.5f * joystick.HandleRange();
+    const platform::Vector2 finger = ringRect.Center() + platform::Vector2(input.x * reach.x, input.y * reach.y);
+    if (!rect.Contains(finger)) {
+        // Out of room: lift and take hold again in the middle, as a thumb does.
+        LiftAim();
+        return;
+    }
+    _events.PointerMove(AimFinger, finger);
+}
+
+void AutoPlayer::LiftAim() {
+    if (const auto position = _events.PointerPosition(AimFinger)) {
+        _events.PointerUp(AimFinger, *position);
+    }
+}
+
+bool AutoPlayer::RocketReady() const {
+    const platform::Button* rocket = _screen.rocket.get();
+    const platform::GameObject* cooldown = _screen.rocketCooldown.get();
+    return Pressable(rocket) && (cooldown == nullptr || !cooldown->ActiveInHierarchy());
+}
+
+}  // namespace Implementations::Autoplay
