@@ -65,14 +65,16 @@ const platform::Text* ChildText(const platform::GameObject& object, std::string_
     return child != nullptr && child->ActiveInHierarchy() ? child->GetComponent<platform::Text>() : nullptr;
 }
 
-// The enemy an object belongs to: itself or the nearest ancestor tagged "Enemy".
+// The enemy an object belongs to: the outermost of itself and its ancestors
+// tagged "Enemy", so a soldier whose every bone is tagged counts once.
 platform::GameObject* EnemyOf(platform::GameObject& object) {
+    platform::GameObject* enemy = nullptr;
     for (platform::GameObject* at = &object; at != nullptr; at = at->Parent()) {
         if (at->CompareTag(EnemyTag)) {
-            return at;
+            enemy = at;
         }
     }
-    return nullptr;
+    return enemy;
 }
 
 }  // namespace

@@ -123,13 +123,17 @@ protected:
         platform::UiScreen::ResetSize();
     }
 
+    // An enemy drawn in two tagged parts, one under the other, as a
+    // soldier's bones are; it counts as one target.
     platform::GameObject& Enemy(platform::Vector3 at, const char* tag = "Enemy") {
         platform::GameObject& body = test.Spawn("enemy");
         body.SetTag(tag);
-        // The part that draws sits under the tagged object, as a model's mesh does.
-        platform::GameObject& part = test.Spawn("mesh", &body);
+        platform::GameObject& head = test.Spawn("head", &body);
+        head.SetTag(tag);
         body.GetTransform().SetPosition(at);
-        part.AddComponent<platform::Renderer>();
+        head.GetTransform().SetLocalPosition({0, 1.5f, 0});
+        body.AddComponent<platform::Renderer>();
+        head.AddComponent<platform::Renderer>();
         return body;
     }
     platform::Slider& Heat() { return *test.scene.Find("heatSlider")->GetComponent<platform::Slider>(); }
