@@ -275,6 +275,12 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         return;
     }
     const platform::Rect rect = area->WorldRect();
+    if (_events.IsPointerDown(AimFinger) && !UI::JoystickOverride::Pressed) {
+        // The game let go of the joystick under the finger (a tutorial step
+        // does): lift and take hold again, as a player would.
+        LiftAim();
+        return;
+    }
     if (!_events.IsPointerDown(AimFinger)) {
         _events.PointerDown(AimFinger, rect.Center());
         return;

@@ -171,6 +171,10 @@ TEST_F(AutoplayOnTheHud, LetsGoOfFireNearTheEndOfTheHeatBarAndTakesHoldOnceCool)
     Heat().SetValue(1.0f);
     test.Frames(2);
     EXPECT_TRUE(JoystickOverride::Pressed);
+    // The game clears the joystick's flag under the finger: it takes hold again.
+    JoystickOverride::Pressed = false;
+    test.Frames(3);
+    EXPECT_TRUE(JoystickOverride::Pressed);
 }
 
 TEST_F(AutoplayOnTheHud, FiresARocketOnlyWhenReadyAndAGroupIsInView) {
