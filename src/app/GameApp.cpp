@@ -81,6 +81,7 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
     if (!_headless) {
         try {
             _window = std::make_unique<platform::WindowFrontend>(_world, _events, options.window);
+            _physicsPicture = std::make_unique<PhysicsDebugPicture>(_world, _physics);
         } catch (const platform::FrontendError& error) {
             platform::LogInfo("{}; running headless", error.what());
         }

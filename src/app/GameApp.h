@@ -13,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScriptedInput.h"
 
+#include "app/PhysicsDebugPicture.h"
 #include "app/SignalTrace.h"
 #include "debug/DebugOptions.h"
 
@@ -78,6 +79,7 @@ private:
     platform::EventSystem _events;
     std::unique_ptr<platform::ScriptedInput> _input;
     std::unique_ptr<platform::WindowFrontend> _window;
+    std::unique_ptr<PhysicsDebugPicture> _physicsPicture;
     std::unique_ptr<SignalTrace> _trace;
     std::shared_ptr<platform::SceneOperation> _boot;
 };

@@ -1,6 +1,6 @@
 #include "ui/GetRocketScreen.h"
 
-#include "game/Signals.h"
+#include "game/LevelResult.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/signals/SignalBus.h"
@@ -16,11 +16,11 @@ namespace Implementations::UI {
 void GetRocketScreen::Constuct(platform::SignalBus& signalBus) { _signalBus = &signalBus; }
 
 void GetRocketScreen::OnClick() {
-    if (_signalBus == nullptr) {
+    if (_signalBus == nullptr || _saveManager == nullptr) {
         throw std::logic_error("GetRocketScreen was clicked before it was injected; instantiate it through the "
                                "asset service");
     }
-    _signalBus->Fire(Implementations::Game::GameplayResultSignal{true});
+    Game::SendLevelResult(*_signalBus, *_saveManager, true);
     GetGameObject().SetActive(false);
 }
 

@@ -12,6 +12,10 @@ namespace platform {
 class SignalBus;
 }  // namespace platform
 
+namespace Implementations::Game {
+class SaveManager;
+}  // namespace Implementations::Game
+
 namespace Implementations::UI {
 
 // Shown at the end of a level while no level has been won: the template's
@@ -28,8 +32,12 @@ public:
 
     // The game's injected method, under its own spelling.
     void Constuct(platform::SignalBus& signalBus);
-    // What the container calls; forwards to Constuct.
-    void Construct(platform::SignalBus& signalBus) { Constuct(signalBus); }
+    // What the container calls; forwards to Constuct and keeps the save
+    // service, through which the win it reports reaches the store in one commit.
+    void Construct(platform::SignalBus& signalBus, Game::SaveManager& saveManager) {
+        Constuct(signalBus);
+        _saveManager = &saveManager;
+    }
 
     // Fires GameplayResultSignal (won), whose handlers run inside the call,
     // then switches the screen's object off without raising OnHided.
@@ -45,6 +53,7 @@ private:
     platform::Handle<platform::Text> _counter;
     platform::Handle<platform::Image> _rocketFill;
     platform::SignalBus* _signalBus = nullptr;
+    Game::SaveManager* _saveManager = nullptr;
 };
 
 }  // namespace Implementations::UI

@@ -1,5 +1,6 @@
 #include "progression/EconomicManager.h"
 
+#include "game/LevelResult.h"
 #include "progression/MoneyPanel.h"
 #include "ProgressionFixture.h"
 #include "support/SignalRecorder.h"
@@ -69,6 +70,27 @@ TEST(EconomicManager, ALevelResultCommitsTheBankedMoneyAndTheEarningsTogether) {
     services.bus.Fire(GameplayResultSignal{false});
 
     EXPECT_EQ(services.journal, (Journal{"set MoneyCounter=320", "set MoneyPull=120", "flush"}));
+}
+
+// Every receiver of a result writes inside the sender's batch: the money and
+// whatever else the result moves (the level counters) share one commit.
+TEST(EconomicManager, AResultSentAsALevelResultCommitsEveryReceiversWritesTogether) {
+    ProgressionServices services;
+    services.Money();
+    services.LevelLoaded();
+    struct CounterMover {
+        SaveManager* save;
+        void Moved(GameplayResultSignal /*signal*/) { save->SaveForceParameter("CounterLevel", 2); }
+    } mover{&services.Save()};
+    services.bus.Subscribe<GameplayResultSignal>(mover, &CounterMover::Moved);
+    services.store.journalFlushes = true;
+    services.journal.clear();
+
+    SendLevelResult(services.bus, services.Save(), true);
+    services.bus.Unsubscribe<GameplayResultSignal>(mover, &CounterMover::Moved);
+
+    EXPECT_EQ(services.journal,
+              (Journal{"set MoneyCounter=145", "set MoneyPull=145", "set CounterLevel=2", "flush"}));
 }
 
 TEST(EconomicManager, HearsTheEndOfLoadingAfterTheUpgradeServiceHasSeededTheLevelCounter) {
