@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -151,8 +152,13 @@ void AutoPlayer::Scan() {
     _screen.rocket.Reset();
     _screen.rocketCooldown.Reset();
     for (const auto& scene : _world.Scenes()) {
+        // Everything a player can see and tap lives under a screen canvas,
+        // and those are roots; the level's world is left alone.
         for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            ScanObject(scene->Root(i));
+            platform::GameObject& root = scene->Root(i);
+            if (root.GetComponent<platform::Canvas>() != nullptr) {
+                ScanObject(root);
+            }
         }
     }
 }
