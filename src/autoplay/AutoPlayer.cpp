@@ -4,6 +4,7 @@
 #include "progression/MoneyPanel.h"
 #include "progression/ProgtressionScreen.h"
 #include "progression/UpgradeButton.h"
+#include "ui/AimController.h"
 #include "ui/GetRocketScreen.h"
 #include "ui/LoseScreen.h"
 #include "ui/OverheatUI.h"
@@ -78,11 +79,33 @@ platform::GameObject* EnemyOf(platform::GameObject& object) {
     return enemy;
 }
 
+// The first object named `name` in the tree under `object` (itself
+// included), shown or not.
+platform::GameObject* FindNamed(platform::GameObject& object, std::string_view name) {
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (platform::GameObject* found = FindNamed(object.Child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+float ScreenDistance(platform::Vector2 a, platform::Vector2 b) {
+    const platform::Vector2 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
 }  // namespace
 
 AutoPlayer::AutoPlayer(platform::World& world, platform::EventSystem& events) : _world(world), _events(events) {
     _targets.reserve(64);
     _seenEnemies.reserve(64);
+    _down.reserve(64);
+    _standing.reserve(64);
+    _standingIds.reserve(64);
     _world.AddSystem(*this);
 }
 
@@ -126,10 +149,17 @@ void AutoPlayer::AfterLateUpdate() {
         _targets.clear();
         return;
     }
+    if (joystick->Id() != _level) {
+        // A new level's display: the enemies seen falling belong to the last one.
+        _level = joystick->Id();
+        _down.clear();
+        _aimedAt = {};
+    }
     const platform::Camera* camera = platform::Camera::Main();
     _targets.clear();
     if (camera != nullptr) {
         SeeTargets(*camera);
+        WatchKillMark(ReticlePoint(*camera));
     }
     if (RocketReady() && WantsRocket(true, _targets.size())) {
         platform::Button& rocket = *_screen.rocket.get();
@@ -151,6 +181,8 @@ void AutoPlayer::Scan() {
     _screen.heat.Reset();
     _screen.rocket.Reset();
     _screen.rocketCooldown.Reset();
+    _screen.reticle.Reset();
+    _screen.killMark.Reset();
     for (const auto& scene : _world.Scenes()) {
         // Everything a player can see and tap lives under a screen canvas,
         // and those are roots; the level's world is left alone.
@@ -197,6 +229,11 @@ void AutoPlayer::ScanObject(platform::GameObject& object) {
                 if (const platform::GameObject* button = start->FindChild("StartButton")) {
                     _screen.start = button->GetComponent<platform::Button>();
                 }
+            }
+        } else if (dynamic_cast<UI::AimController*>(component) != nullptr) {
+            if (platform::GameObject* reticle = FindNamed(object, "Reticle")) {
+                _screen.reticle = reticle;
+                _screen.killMark = FindNamed(*reticle, "Kill Mark");
             }
         } else if (auto* joystick = dynamic_cast<UI::JoystickOverride*>(component)) {
             _screen.joystick = joystick;
@@ -269,7 +306,31 @@ void AutoPlayer::Tap(platform::Button& button) {
 void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* camera) {
     const platform::Slider* heat = _screen.heat.get();
     const bool heatShown = heat != nullptr && heat->GetGameObject().ActiveInHierarchy();
-    const SeenTarget* target = NearestTarget(_targets);
+    // The nearest enemy still standing; only when every one in view has been
+    // seen to fall is one of those tried again.
+    _standing.clear();
+    _standingIds.clear();
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        if (!IsDown(_seenEnemies[i]->Id())) {
+            _standing.push_back(_targets[i]);
+            _standingIds.push_back(_seenEnemies[i]->Id());
+        }
+    }
+    const bool anyStanding = !_standing.empty();
+    const SeenTarget* target = NearestTarget(anyStanding ? _standing : _targets);
+    if (target != nullptr && camera != nullptr) {
+        const std::size_t index = static_cast<std::size_t>(target - (anyStanding ? _standing.data() : _targets.data()));
+        const platform::ObjectId id = anyStanding ? _standingIds[index] : _seenEnemies[index]->Id();
+        const double now = _world.GetClock().time;
+        const bool onIt = ScreenDistance(target->screen, ReticlePoint(*camera)) <= SteadyAimPixels * 4.0f;
+        if (id != _aimedAt || !onIt || !_events.IsPointerDown(AimFinger)) {
+            _aimedAt = id;
+            _aimedSince = now;
+        } else if (now - _aimedSince >= GiveUpSeconds) {
+            MarkDown(id);
+            _aimedAt = {};
+        }
+    }
     const bool hold = _trigger.Update(target != nullptr, heatShown ? heat->Value() : 0.0f,
                                       heatShown ? heat->MaxValue() : 0.0f);
     if (!hold || camera == nullptr) {
@@ -300,8 +361,7 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         return;
     }
     const platform::Rect ringRect = ring->WorldRect();
-    const platform::Vector2 reticle{static_cast<float>(camera->PixelWidth()) * 0.5f,
-                                    static_cast<float>(camera->PixelHeight()) * 0.5f};
+    const platform::Vector2 reticle = ReticlePoint(*camera);
     const platform::Vector2 input = AimInput(target->screen, reticle, FullAimPixels, SteadyAimPixels);
     const platform::Vector2 reach = ringRect.size * 0.5f * joystick.HandleRange();
     const platform::Vector2 finger = ringRect.Center() + platform::Vector2(input.x * reach.x, input.y * reach.y);
@@ -323,6 +383,53 @@ bool AutoPlayer::RocketReady() const {
     const platform::Button* rocket = _screen.rocket.get();
     const platform::GameObject* cooldown = _screen.rocketCooldown.get();
     return Pressable(rocket) && (cooldown == nullptr || !cooldown->ActiveInHierarchy());
+}
+
+platform::Vector2 AutoPlayer::ReticlePoint(const platform::Camera& camera) const {
+    const platform::GameObject* reticle = _screen.reticle.get();
+    if (reticle != nullptr && reticle->ActiveInHierarchy()) {
+        if (const auto* rect = reticle->GetComponent<platform::RectTransform>()) {
+            return rect->WorldRect().Center();
+        }
+    }
+    return {static_cast<float>(camera.PixelWidth()) * 0.5f, static_cast<float>(camera.PixelHeight()) * 0.5f};
+}
+
+void AutoPlayer::WatchKillMark(platform::Vector2 reticle) {
+    const platform::GameObject* mark = _screen.killMark.get();
+    const bool shown = mark != nullptr && mark->ActiveInHierarchy();
+    if (shown && !_killMarkShown) {
+        // The shot that killed went where the reticle is: the enemy closest to it fell.
+        const SeenTarget* closest = nullptr;
+        std::size_t index = 0;
+        for (std::size_t i = 0; i < _targets.size(); ++i) {
+            if (!IsDown(_seenEnemies[i]->Id()) &&
+                (closest == nullptr ||
+                 ScreenDistance(_targets[i].screen, reticle) < ScreenDistance(closest->screen, reticle))) {
+                closest = &_targets[i];
+                index = i;
+            }
+        }
+        if (closest != nullptr) {
+            MarkDown(_seenEnemies[index]->Id());
+        }
+    }
+    _killMarkShown = shown;
+}
+
+bool AutoPlayer::IsDown(platform::ObjectId enemy) const {
+    for (const platform::ObjectId down : _down) {
+        if (down == enemy) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AutoPlayer::MarkDown(platform::ObjectId enemy) {
+    if (!IsDown(enemy)) {
+        _down.push_back(enemy);
+    }
 }
 
 }  // namespace Implementations::Autoplay

@@ -45,6 +45,9 @@ public:
     static constexpr float MaxReactionSeconds = 0.8f;
     // Taps on one upgrade screen, so a price that never drops cannot keep it buying.
     static constexpr int MaxPurchasesPerScreen = 8;
+    // Game seconds of fire on one enemy under the reticle without a kill
+    // mark, after which it is given up for others (it is down, or behind cover).
+    static constexpr double GiveUpSeconds = 6.0;
 
     AutoPlayer(platform::World& world, platform::EventSystem& events);
     ~AutoPlayer() override;
@@ -71,6 +74,8 @@ private:
         platform::Handle<platform::Slider> heat;
         platform::Handle<platform::Button> rocket;
         platform::Handle<platform::GameObject> rocketCooldown;
+        platform::Handle<platform::GameObject> reticle;
+        platform::Handle<platform::GameObject> killMark;
     };
 
     void Scan();
@@ -82,12 +87,25 @@ private:
     void Aim(UI::JoystickOverride& joystick, const platform::Camera* camera);
     void LiftAim();
     bool RocketReady() const;
+    // A kill mark that has just shown on the reticle marks the enemy under it as down.
+    void WatchKillMark(platform::Vector2 reticle);
+    bool IsDown(platform::ObjectId enemy) const;
+    void MarkDown(platform::ObjectId enemy);
+    platform::Vector2 ReticlePoint(const platform::Camera& camera) const;
 
     platform::World& _world;
     platform::EventSystem& _events;
     Screen _screen;
     std::vector<SeenTarget> _targets;
     std::vector<platform::GameObject*> _seenEnemies;
+    // Enemies seen falling: passed over while any other is in view.
+    std::vector<platform::ObjectId> _down;
+    std::vector<SeenTarget> _standing;
+    std::vector<platform::ObjectId> _standingIds;
+    platform::ObjectId _aimedAt{};
+    double _aimedSince = 0.0;
+    bool _killMarkShown = false;
+    platform::ObjectId _level{};
     Trigger _trigger;
     double _nextScan = 0.0;
     platform::ObjectId _waitingFor{};

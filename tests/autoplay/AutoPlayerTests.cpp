@@ -74,7 +74,8 @@ TEST(AutoplayDecisions, LetsGoBeforeTheGunLocksAndHoldsAgainOnceCool) {
 }
 
 // A HUD as the level shows it, at 1280×720: the aim joystick over the whole
-// screen (its ring the first child), the heat bar, the rocket button with its
+// screen (its ring the first child), the reticle in the middle with its kill
+// mark, the heat bar, the rocket button with its
 // cooldown bar, and a rocket-unlock screen that starts hidden. A camera at
 // the origin looks along +z at whatever enemies a test places.
 const char* HudScene = R"({"objects": [{"id": "canvas", "components": [{"type": "Canvas"}], "children": [
@@ -86,6 +87,11 @@ const char* HudScene = R"({"objects": [{"id": "canvas", "components": [{"type": 
                    "_anchorMax": [0, 0], "_sizeDelta": [200, 200]}, {"type": "Image"}],
                  "children": [{"id": "knob", "components": [{"type": "RectTransform", "_sizeDelta": [80, 80]},
                    {"type": "Image"}]}]}]},
+  {"id": "aim", "components": [{"type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0]},
+      {"type": "AimController", "_aim": {"ref": "reticle"}}],
+   "children": [{"id": "reticle", "name": "Reticle", "components": [{"type": "RectTransform", "_anchorMin": [0.5, 0.5],
+      "_anchorMax": [0.5, 0.5], "_sizeDelta": [120, 120]}, {"type": "Animator"}],
+      "children": [{"id": "killMark", "name": "Kill Mark", "active": false, "components": [{"type": "RectTransform"}]}]}]},
   {"id": "heat", "components": [{"type": "RectTransform", "_anchorMin": [0, 1], "_anchorMax": [0, 1],
       "_anchoredPosition": [200, -40], "_sizeDelta": [300, 30]}, {"type": "OverheatUI", "_overheatSlider": {"ref": "heatSlider"}}],
    "children": [{"id": "heatSlider", "components": [{"type": "RectTransform"}, {"type": "Slider", "_maxValue": 10}]}]},
@@ -156,6 +162,31 @@ TEST_F(AutoplayOnTheHud, DragsTheJoystickTowardTheNearestEnemyInView) {
     EXPECT_TRUE(JoystickOverride::Pressed) << "a target in view: the aim finger holds the joystick";
     EXPECT_GT(joystick->Input().x, 0.3f) << "dragged right, toward the nearest enemy";
     EXPECT_NEAR(joystick->Input().y, 0.0f, 0.05f);
+}
+
+TEST_F(AutoplayOnTheHud, TurnsToTheNextEnemyOnceTheOneUnderTheReticleFalls) {
+    Enemy({0, 0, 20});   // under the reticle, nearest
+    Enemy({-4, 0, 30});  // left
+    test.Frames(5);
+    ASSERT_TRUE(JoystickOverride::Pressed);
+    EXPECT_NEAR(joystick->Input().x, 0.0f, 0.05f) << "resting on the enemy under the reticle";
+    test.scene.Find("Kill Mark")->SetActive(true);  // the shot killed it
+    test.Frames(2);
+    test.scene.Find("Kill Mark")->SetActive(false);
+    test.Frames(3);
+    EXPECT_LT(joystick->Input().x, -0.3f) << "turning left to the one still standing";
+}
+
+TEST_F(AutoplayOnTheHud, GivesUpOnAnEnemyThatDoesNotFallAndComesBackWhenNoneElseIsLeft) {
+    Enemy({0, 0, 20});
+    platform::GameObject& other = Enemy({4, 0, 30});
+    test.RunFor(AutoPlayer::GiveUpSeconds - 0.5);
+    EXPECT_NEAR(joystick->Input().x, 0.0f, 0.05f) << "still on the first";
+    test.RunFor(1.0);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "given up: turning right to the other";
+    platform::GameObject::Destroy(other);
+    test.Frames(5);
+    EXPECT_TRUE(JoystickOverride::Pressed) << "only the given-up one is left in view: it is tried again";
 }
 
 TEST_F(AutoplayOnTheHud, LetsGoOfFireNearTheEndOfTheHeatBarAndTakesHoldOnceCool) {
