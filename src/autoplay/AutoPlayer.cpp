@@ -1,5 +1,7 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "autoplay/EnemyColliders.h"
+
 #include "controls/JoystickOverride.h"
 #include "progression/MoneyPanel.h"
 #include "progression/ProgtressionScreen.h"
@@ -11,6 +13,7 @@
 #include "ui/RocketButton.h"
 #include "ui/WinScreen.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -33,7 +36,11 @@ namespace Implementations::Autoplay {
 namespace {
 
 constexpr double ScanSeconds = 0.1;
-constexpr std::string_view EnemyTag = "Enemy";
+constexpr double WorldScanSeconds = 0.25;
+
+bool IsEnemyTag(const platform::GameObject& object) {
+    return object.CompareTag("Enemy") || object.CompareTag("EnemyCar") || object.CompareTag("Helicopter");
+}
 
 bool Shown(const platform::Component* component) {
     return component != nullptr && component->IsActiveAndEnabled() && component->GetGameObject().ActiveInHierarchy();
@@ -67,16 +74,25 @@ const platform::Text* ChildText(const platform::GameObject& object, std::string_
     return child != nullptr && child->ActiveInHierarchy() ? child->GetComponent<platform::Text>() : nullptr;
 }
 
-// The enemy an object belongs to: the outermost of itself and its ancestors
-// tagged "Enemy", so a soldier whose every bone is tagged counts once.
+// The enemy an object belongs to, null when none: the figure that moves as
+// one (the nearest object with an animator, so a soldier whose every bone is
+// tagged counts once), else the outermost tagged object.
 platform::GameObject* EnemyOf(platform::GameObject& object) {
-    platform::GameObject* enemy = nullptr;
+    platform::GameObject* tagged = nullptr;
     for (platform::GameObject* at = &object; at != nullptr; at = at->Parent()) {
-        if (at->CompareTag(EnemyTag)) {
-            enemy = at;
+        if (IsEnemyTag(*at)) {
+            tagged = at;
         }
     }
-    return enemy;
+    if (tagged == nullptr) {
+        return nullptr;
+    }
+    for (platform::GameObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (at->GetComponent<platform::Animator>() != nullptr) {
+            return at;
+        }
+    }
+    return tagged;
 }
 
 // The first object named `name` in the tree under `object` (itself
@@ -103,6 +119,8 @@ float ScreenDistance(platform::Vector2 a, platform::Vector2 b) {
 AutoPlayer::AutoPlayer(platform::World& world, platform::EventSystem& events) : _world(world), _events(events) {
     _targets.reserve(64);
     _seenEnemies.reserve(64);
+    _parts.reserve(256);
+    _partColliders.reserve(8);
     _down.reserve(64);
     _standing.reserve(64);
     _standingIds.reserve(64);
@@ -118,6 +136,18 @@ void AutoPlayer::AfterLateUpdate() {
     if (now >= _nextScan) {
         Scan();
         _nextScan = now + ScanSeconds;
+    }
+    if (now >= _nextWorldScan) {
+        _parts.clear();
+        for (const auto& scene : _world.Scenes()) {
+            for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+                platform::GameObject& root = scene->Root(i);
+                if (root.GetComponent<platform::Canvas>() == nullptr) {
+                    ScanWorld(root);
+                }
+            }
+        }
+        _nextWorldScan = now + WorldScanSeconds;
     }
     if (platform::Button* result = _screen.result.get(); Pressable(result)) {
         LiftAim();
@@ -251,6 +281,25 @@ void AutoPlayer::ScanObject(platform::GameObject& object) {
     }
 }
 
+void AutoPlayer::ScanWorld(platform::GameObject& object) {
+    if (!object.IsAlive() || !object.ActiveSelf()) {
+        return;
+    }
+    if (IsEnemyTag(object)) {
+        _partColliders.clear();
+        AppendColliders(object, _partColliders);
+        if (!_partColliders.empty()) {
+            const platform::ObjectId enemy = EnemyOf(object)->Id();
+            for (const platform::ObjectId collider : _partColliders) {
+                _parts.push_back(EnemyPart{collider, enemy});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        ScanWorld(object.Child(i));
+    }
+}
+
 void AutoPlayer::SeeTargets(const platform::Camera& camera) {
     const platform::FrustumPlanes planes = camera.CalculateFrustumPlanes();
     const float width = static_cast<float>(camera.PixelWidth());
@@ -275,6 +324,31 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
             known = known || seen == enemy;
         }
         if (!known) {
+            _seenEnemies.push_back(enemy);
+            _targets.push_back(SeenTarget{{point.x, point.y}, point.z});
+        }
+    }
+    // Enemies that are only colliders to the eye (hit boxes) show by those.
+    for (const EnemyPart& part : _parts) {
+        bool known = false;
+        for (const platform::GameObject* seen : _seenEnemies) {
+            known = known || seen->Id() == part.enemy;
+        }
+        platform::Vector3 min{0.0f};
+        platform::Vector3 max{0.0f};
+        if (known || !ColliderBox(part.collider, min, max)) {
+            continue;
+        }
+        const platform::Bounds bounds = platform::Bounds::FromMinMax(min, max);
+        if (!platform::TestPlanesAABB(planes, bounds)) {
+            continue;
+        }
+        const platform::Vector3 point = camera.WorldToScreenPoint(bounds.center);
+        if (!(point.z > 0.0f) || point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height) {
+            continue;
+        }
+        auto* enemy = dynamic_cast<platform::GameObject*>(platform::Object::Find(part.enemy));
+        if (enemy != nullptr && enemy->ActiveInHierarchy()) {
             _seenEnemies.push_back(enemy);
             _targets.push_back(SeenTarget{{point.x, point.y}, point.z});
         }

@@ -27,7 +27,8 @@ namespace Implementations::Autoplay {
 // reads only what the screen shows. On the upgrade screen it buys the
 // cheapest upgrade its money pays for and taps start; in a level it drags the
 // aim joystick toward the nearest enemy in the main camera's view (objects
-// tagged "Enemy" whose renderers pass the camera's view test), holds fire
+// tagged "Enemy", "EnemyCar" or "Helicopter" whose renderer or collider
+// boxes pass the camera's view test), holds fire
 // until the heat bar nears its end and lets the gun cool, taps the rocket
 // button when it is ready and a group is in view; the rocket-unlock, win and
 // lose screens it taps through. Each tap waits a reaction time drawn from
@@ -80,6 +81,8 @@ private:
 
     void Scan();
     void ScanObject(platform::GameObject& object);
+    // Finds the colliders of the enemies in the level's world.
+    void ScanWorld(platform::GameObject& object);
     void SeeTargets(const platform::Camera& camera);
     // A tap waits for its reaction time; true when it is due now.
     bool ReadyToTap(const platform::Button& button);
@@ -98,6 +101,13 @@ private:
     Screen _screen;
     std::vector<SeenTarget> _targets;
     std::vector<platform::GameObject*> _seenEnemies;
+    struct EnemyPart {
+        platform::ObjectId collider;
+        platform::ObjectId enemy;
+    };
+    std::vector<EnemyPart> _parts;
+    std::vector<platform::ObjectId> _partColliders;
+    double _nextWorldScan = 0.0;
     // Enemies seen falling: passed over while any other is in view.
     std::vector<platform::ObjectId> _down;
     std::vector<SeenTarget> _standing;

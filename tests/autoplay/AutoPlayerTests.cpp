@@ -142,6 +142,15 @@ protected:
         head.AddComponent<platform::Renderer>();
         return body;
     }
+    // Builds one object from its content text and stands it at `at`.
+    void Place(const std::string& object, platform::Vector3 at) {
+        platform::ContentLibrary library(folder.Root());
+        platform::Build build =
+            library.BuildSceneText("scenes/world.json", R"({"objects": [)" + object + "]}", test.scene);
+        platform::GameObject& spawned = *build.roots.front();
+        spawned.GetTransform().SetPosition(at);
+        test.scene.Spawn(spawned);
+    }
     platform::Slider& Heat() { return *test.scene.Find("heatSlider")->GetComponent<platform::Slider>(); }
     platform::Button& Button(const char* name) { return *test.scene.Find(name)->GetComponent<platform::Button>(); }
 
@@ -162,6 +171,21 @@ TEST_F(AutoplayOnTheHud, DragsTheJoystickTowardTheNearestEnemyInView) {
     EXPECT_TRUE(JoystickOverride::Pressed) << "a target in view: the aim finger holds the joystick";
     EXPECT_GT(joystick->Input().x, 0.3f) << "dragged right, toward the nearest enemy";
     EXPECT_NEAR(joystick->Input().y, 0.0f, 0.05f);
+}
+
+TEST_F(AutoplayOnTheHud, SeesEnemiesThatAreOnlyHitBoxes) {
+    // A soldier, an animated figure whose bones are tagged hit boxes side by
+    // side; a car, one tagged box; a crate, a box that is no enemy.
+    Place(R"({"id": "soldier", "components": [{"type": "Animator"}], "children": [
+               {"id": "hips", "tag": "Enemy", "components": [{"type": "BoxCollider"}]},
+               {"id": "chest", "tag": "Enemy", "components": [{"type": "BoxCollider"}]}]})",
+          {-3, 0, 20});
+    Place(R"({"id": "car", "tag": "EnemyCar", "components": [{"type": "BoxCollider"}]})", {3, 0, 15});
+    Place(R"({"id": "crate", "components": [{"type": "BoxCollider"}]})", {0, 0, 10});
+    test.scene.Find("chest")->GetTransform().SetLocalPosition({0, 1.5f, 0});
+    test.RunFor(0.5);
+    EXPECT_EQ(player->TargetsInView(), 2u) << "the soldier once, the car; the untagged crate is none";
+    EXPECT_GT(joystick->Input().x, 0.3f) << "toward the car, the nearer";
 }
 
 TEST_F(AutoplayOnTheHud, TurnsToTheNextEnemyOnceTheOneUnderTheReticleFalls) {
