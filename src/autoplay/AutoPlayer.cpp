@@ -49,10 +49,19 @@ bool Shown(const platform::Component* component) {
 bool Pressable(const platform::Button* button) { return Shown(button) && button->Interactable(); }
 
 // The first button under `object` (itself included) that a tap would press.
+// It looks without making a list: it runs several times a second in a fight.
 platform::Button* FirstButton(const platform::GameObject& object) {
-    for (platform::Button* button : object.GetComponentsInChildren<platform::Button>()) {
-        if (Pressable(button)) {
+    if (!object.ActiveInHierarchy()) {
+        return nullptr;
+    }
+    for (const auto& component : object.Components()) {
+        if (auto* button = dynamic_cast<platform::Button*>(component.get()); Pressable(button)) {
             return button;
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (platform::Button* found = FirstButton(object.Child(i))) {
+            return found;
         }
     }
     return nullptr;
