@@ -1,4 +1,5 @@
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 const std::filesystem::path Game = IRONROUTE_GAME;
 const std::filesystem::path ContentPack = IRONROUTE_SOURCE_CONTENT_DIR;
 
-bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+using testing_support::HaveVirtualDisplay;
 
 struct Picture {
     int width = 0;
@@ -42,7 +43,8 @@ TEST(JoystickScreenshot, TheRingIsDrawnWhereTheFingerWentDown) {
     std::ofstream(folder / "input.json") << R"({"actions": [{"atMs": 2000, "click": "StartButton"},
         {"atMs": 3000, "hold": [)" << holdX << ", " << holdY << "]}]}";
     const std::filesystem::path png = folder / "shot.png";
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x1440x24' '" + Game.string() + "' --content '" +
+    const std::string command = testing_support::UnderVirtualDisplay("1280x1440x24", "'" + Game.string() + "'") +
+                                " --content '" +
                                 ContentPack.string() + "' --fresh --prefs '" + (folder / "prefs.db").string() +
                                 "' --input '" + (folder / "input.json").string() +
                                 "' --frames 240 --window 720x1280 --screenshot '" + png.string() + "' > '" +

@@ -5,6 +5,7 @@
 #include "platform/frontend/WindowFrontend.h"
 #include "platform/ui/EventSystem.h"
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ constexpr const char* HudGuid = "7e07def3897e4503aea021e3db6d63f5";
 // Set in the copy of this test that runs under the virtual display: the window size to draw at.
 constexpr const char* SizeVariable = "IRONROUTE_HUD_WINDOW";
 
-bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+using testing_support::HaveVirtualDisplay;
 
 struct Colour {
     int r, g, b;
@@ -151,11 +152,9 @@ TEST(HudWindow, DrawsEveryElementAtItsBoxInLandscapeAndPortraitWindows) {
     for (const char* size : {"1280x720", "720x1280", "1920x1080"}) {
         SCOPED_TRACE(size);
         testing_support::TempFolder folder;
-        // The display's own libraries (D-Bus, the software GL driver) keep a few
-        // blocks to the end of the process; the leak check would blame them on us.
-        const std::string command = std::string(SizeVariable) + "=" + size +
-                                    " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" xvfb-run -a -s '-screen 0 1920x1280x24' '" + self +
-                                    "' --gtest_filter=HudWindow.* > '" + (folder.Path() / "log.txt").string() +
+        const std::string command = std::string(SizeVariable) + "=" + size + " " +
+                                    testing_support::UnderVirtualDisplay("1920x1280x24", "'" + self + "'") +
+                                    " --gtest_filter=HudWindow.* > '" + (folder.Path() / "log.txt").string() +
                                     "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream log(folder.Path() / "log.txt");

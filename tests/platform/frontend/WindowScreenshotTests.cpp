@@ -5,6 +5,7 @@
 #include "platform/render/Screen.h"
 
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ using namespace platform;
 const std::filesystem::path Game = IRONROUTE_GAME;
 const std::filesystem::path Scene = std::filesystem::path(IRONROUTE_TEST_SOURCE_DIR) / "content";
 
-bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+using testing_support::HaveVirtualDisplay;
 
 struct Picture {
     int width = 0;
@@ -44,9 +45,8 @@ struct Picture {
 
 Picture Shoot(const testing_support::TempFolder& folder, const std::string& size) {
     const std::filesystem::path png = folder.Path() / "shot.png";
-    // Under a sanitizer build, leaks inside the display libraries are not the game's.
-    const std::string command = "LSAN_OPTIONS=suppressions='" + (Scene.parent_path() / "window.lsan.supp").string() +
-                                "' xvfb-run -a -s '-screen 0 1920x1280x24' '" + Game.string() + "' --content '" +
+    const std::string command = testing_support::UnderVirtualDisplay("1920x1280x24", "'" + Game.string() + "'") +
+                                " --content '" +
                                 Scene.string() + "' --prefs '" + (folder.Path() / "prefs.db").string() +
                                 "' --frames 12 --window " + size + " --screenshot '" + png.string() +
                                 "' > '" + (folder.Path() / "log.txt").string() + "' 2>&1";
