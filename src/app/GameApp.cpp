@@ -4,6 +4,7 @@
 #include "app/ValidateCommand.h"
 
 #include "audio/SoundClipLoader.h"
+#include "weapons/PhysicsPorts.h"
 
 #include "platform/audio/OpenAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -76,6 +77,7 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
     _project.BindInstance<platform::AssetDelivery>(_delivery);
     _project.BindInstance<platform::World>(_world);
     _project.BindInstance<platform::EventSystem>(_events);
+    _project.BindSingle<Implementations::Weapon::PhysicsCastQueries, Implementations::Weapon::ICastQueries>();
     _debugOptions.showFps = options.showFps;
     _project.BindInstance(_debugOptions);
     if (!_headless) {

@@ -158,8 +158,8 @@ TEST_F(GameFlow, FreshStartLoadsLevelOneBehindTheLoadingScreen) {
     ASSERT_TRUE(RunUntil([&] { return recorder->Count<LoadingLevelSignal>() == 1; }));
     EXPECT_FALSE(recorder->Last<LoadingLevelSignal>().isCompleted);
     EXPECT_EQ(Pref("CurrentLevel"), 1);
-    EXPECT_EQ(Pref("LevelCount"), 3);
-    EXPECT_EQ(InScene("first", "Levels").GetComponent<platform::Text>()->GetText(), "levels 1-3");
+    EXPECT_EQ(Pref("LevelCount"), 6);
+    EXPECT_EQ(InScene("first", "Levels").GetComponent<platform::Text>()->GetText(), "levels 1-6");
     EXPECT_EQ(platform::Time::TargetFrameRate(), 60);
     ASSERT_TRUE(RunUntil([&] { return Shown<Implementations::UI::LoadingScreen>(); }));
     EXPECT_TRUE(game->Project().Resolve<Implementations::Audio::AudioManager>().IsListed("UI loading screen"));
@@ -178,9 +178,9 @@ TEST_F(GameFlow, FreshStartLoadsLevelOneBehindTheLoadingScreen) {
 
 TEST_F(GameFlow, WinsAdvanceThroughTheLevelsAndWrapWithEnemyGrowth) {
     FinishLoad();
-    const int moneyPerWin[] = {145, 195, 245};  // pull 0 + 25 x counter + 95, doubled counter part on a win
+    const int moneyPerWin[] = {145, 195, 245, 295, 345, 395};  // pull 0 + 25 x counter + 95, doubled counter part on a win
     int money = 0;
-    for (int level = 1; level <= 3; ++level) {
+    for (int level = 1; level <= 6; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         EXPECT_EQ(UpgradeScreenLabel(level), "LEVEL " + std::to_string(level));
         PressStart(level);
@@ -189,10 +189,10 @@ TEST_F(GameFlow, WinsAdvanceThroughTheLevelsAndWrapWithEnemyGrowth) {
         Fire(false);
         money += moneyPerWin[level - 1];
         EXPECT_EQ(Pref("CounterLevel"), level + 1);
-        EXPECT_EQ(Pref("CurrentLevel"), level == 3 ? 1 : level + 1);
+        EXPECT_EQ(Pref("CurrentLevel"), level == 6 ? 1 : level + 1);
         EXPECT_EQ(Pref("MoneyPull"), moneyPerWin[level - 1]);
         EXPECT_EQ(Pref("MoneyCounter"), money);
-        EXPECT_EQ(recorder->Count<EnemyUpgradeSignal>(), level == 3 ? 1u : 0u);
+        EXPECT_EQ(recorder->Count<EnemyUpgradeSignal>(), level == 6 ? 1u : 0u);
 
         const std::vector<std::string> seen = CountUpAndPress<Implementations::UI::WinScreen>();
         ASSERT_GE(seen.size(), 3u);
@@ -201,13 +201,13 @@ TEST_F(GameFlow, WinsAdvanceThroughTheLevelsAndWrapWithEnemyGrowth) {
         EXPECT_FALSE(Shown<Implementations::UI::LoseScreen>());
 
         FinishLoad();
-        const int next = level == 3 ? 1 : level + 1;
+        const int next = level == 6 ? 1 : level + 1;
         const std::string name = "level" + std::to_string(next);
         EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Persistent", "first", name, name + "_ui"}));
     }
     EXPECT_TRUE(recorder->Last<EnemyUpgradeSignal>().canUpgrade);
-    EXPECT_EQ(UpgradeScreenLabel(1), "LEVEL 4");
-    EXPECT_EQ(recorder->Count<LoadingLevelSignal>(), 8u);
+    EXPECT_EQ(UpgradeScreenLabel(1), "LEVEL 7");
+    EXPECT_EQ(recorder->Count<LoadingLevelSignal>(), 14u);
 }
 
 TEST_F(GameFlow, ALossReloadsTheSameLevelWithTheLoadingSound) {

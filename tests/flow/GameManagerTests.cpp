@@ -71,24 +71,24 @@ TEST(GameManager, ALossReportsTheLevelShowsTheLoseScreenAndReloadsItWithTheLoadi
 
 TEST(GameManager, AWinReportsThePlayedLevelBeforeAdvancingAndClosingLoadsTheNext) {
     FlowStage stage;
-    stage.Save().SaveForceParameter("LevelCount", 5);
-    stage.Save().SaveForceParameter("CurrentLevel", 3);
+    stage.Save().SaveForceParameter("LevelCount", 8);
+    stage.Save().SaveForceParameter("CurrentLevel", 6);
     stage.Game().LoadCurrentLevel();
     ASSERT_TRUE(stage.Settle());
     ASSERT_TRUE(stage.SoundSettled());
 
     testing_support::LogCapture logs;
     stage.bus.Fire(GameplayResultSignal{true});
-    EXPECT_TRUE(logs.Contains("Level finished Level 3, result True"));
-    EXPECT_EQ(stage.Save().GetParameter("CurrentLevel", -1), 4);
+    EXPECT_TRUE(logs.Contains("Level finished Level 6, result True"));
+    EXPECT_EQ(stage.Save().GetParameter("CurrentLevel", -1), 7);
     ASSERT_TRUE(stage.world.RunUntil([&] { return LiveScreen<Implementations::UI::WinScreen>(stage) != nullptr; }, 60));
     stage.world.Frames(1);
 
     LiveScreen<Implementations::UI::WinScreen>(stage)->OnNextLevelClick();
-    // The game's table ends at level 3, so the loader refuses "Level 4" by
+    // The game's table ends at level 6, so the loader refuses "Level 7" by
     // name, and a level that never loads is not reported as started.
-    EXPECT_TRUE(logs.Contains("\"Level 4\" is not in the level table"));
-    EXPECT_FALSE(logs.Contains("Level started Level 4"));
+    EXPECT_TRUE(logs.Contains("\"Level 7\" is not in the level table"));
+    EXPECT_FALSE(logs.Contains("Level started Level 7"));
     EXPECT_FALSE(stage.Sound().IsListed("UI loading screen"));
 }
 

@@ -18,10 +18,10 @@ TEST(FirstScreen, WithThePanelShownNothingLoadsButTheLevelCountIsRecorded) {
     FlowStage stage;
     EXPECT_TRUE(stage.LoadingSignals().empty());
     EXPECT_FALSE(stage.Loader().IsLoading());
-    EXPECT_EQ(stage.Save().GetParameter("LevelCount", -1), 3);
+    EXPECT_EQ(stage.Save().GetParameter("LevelCount", -1), 6);
     EXPECT_EQ(stage.Save().GetParameter("CurrentLevel", -1), -1);
     EXPECT_EQ(stage.world.world.FindScene("first")->Find("Levels")->GetComponent<platform::Text>()->GetText(),
-              "levels 1-3");
+              "levels 1-6");
 }
 
 TEST(FirstScreen, ParsesTheWholeFieldAsABaseTenInt) {
@@ -44,7 +44,7 @@ TEST(FirstScreen, ThePickerLoadsOnlyANumberInsideTheLevelRange) {
     auto& field = *panel.FindChild("Level Field")->GetComponent<platform::InputField>();
     field.SetContentType(platform::InputContentType::Standard);  // any typed text reaches the picker
     auto& confirm = *panel.FindChild("Confirm")->GetComponent<platform::Button>();
-    for (const char* text : {"0", "-1", "4", "abc", "", "99999999999"}) {
+    for (const char* text : {"0", "-1", "7", "abc", "", "99999999999"}) {
         field.SetText(text);
         confirm.Click();
         EXPECT_EQ(stage.Save().GetParameter("CurrentLevel", -1), -1) << '"' << text << '"';

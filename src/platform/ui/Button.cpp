@@ -1,11 +1,21 @@
 #include "platform/ui/Button.h"
 
+#include <vector>
+
 namespace platform {
 
 Button::Button(const Button& other)
     : Component(other), IPointerClickHandler(other), _onClick(other._onClick), _interactable(other._interactable) {}
 
-void Button::AddListener(Listener listener) { _listeners.push_back(std::move(listener)); }
+std::uint64_t Button::AddListener(Listener listener) {
+    const std::uint64_t id = _nextListenerId++;
+    _listeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Button::RemoveListener(std::uint64_t id) {
+    std::erase_if(_listeners, [id](const Entry& entry) { return entry.id == id; });
+}
 
 void Button::Click() {
     if (!_interactable || !IsAlive() || !IsActiveAndEnabled()) {
@@ -13,10 +23,10 @@ void Button::Click() {
     }
     // Copies, because a listener may add or clear listeners or destroy the
     // button, and what is running must not change under it.
-    const std::vector<Listener> listeners = _listeners;
+    const std::vector<Entry> listeners = _listeners;
     _onClick.Invoke();
-    for (const Listener& listener : listeners) {
-        listener();
+    for (const Entry& entry : listeners) {
+        entry.listener();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/content/AuthoredEvent.h"
 #include "platform/ui/PointerHandlers.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -28,7 +29,10 @@ public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
-    void AddListener(Listener listener);
+    // Adds a run-time listener; the returned id removes it again.
+    std::uint64_t AddListener(Listener listener);
+    // Removes one listener; an id that is gone already does nothing.
+    void RemoveListener(std::uint64_t id);
     void RemoveAllListeners() { _listeners.clear(); }
     std::size_t ListenerCount() const { return _listeners.size(); }
 
@@ -46,7 +50,12 @@ public:
 private:
     AuthoredEvent _onClick;
     bool _interactable = true;
-    std::vector<Listener> _listeners;
+    struct Entry {
+        std::uint64_t id;
+        Listener listener;
+    };
+    std::vector<Entry> _listeners;
+    std::uint64_t _nextListenerId = 1;
 };
 
 }  // namespace platform

@@ -128,6 +128,11 @@ TEST_F(SplineKit, ControlPointsReadInWorldSpaceAndAMissingOneIsAnError) {
     EXPECT_EQ(spline.ControlPointCount(), 3u);
     EXPECT_EQ(spline.ControlPointPosition(2), Vector3(100, 0, 10));
     EXPECT_THROW((void)spline.ControlPointPosition(3), std::out_of_range);
+    // Evenly spaced points along a straight line sit at even progress.
+    EXPECT_DOUBLE_EQ(spline.ControlPointProgress(0), 0.0);
+    EXPECT_NEAR(spline.ControlPointProgress(1), 0.5, 1e-6);
+    EXPECT_NEAR(spline.ControlPointProgress(2), 1.0, 1e-6);
+    EXPECT_THROW((void)spline.ControlPointProgress(3), std::out_of_range);
 }
 
 TEST_F(SplineKit, FollowerClampsSpeedAndMovesInPhysicsSteps) {

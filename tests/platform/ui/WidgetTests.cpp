@@ -83,10 +83,16 @@ TEST_F(Widgets, ButtonRunsAuthoredEventThenListenersFromASnapshot) {
         calls.push_back("first");
         button.AddListener([&] { calls.push_back("added"); });
     });
-    button.AddListener([&] { calls.push_back("second"); });
+    const std::uint64_t second = button.AddListener([&] { calls.push_back("second"); });
 
     button.Click();
     EXPECT_EQ(calls, (std::vector<std::string>{"authored", "first", "second"}));
+
+    calls.clear();
+    button.RemoveListener(second);
+    button.RemoveListener(second);
+    button.Click();
+    EXPECT_EQ(calls, (std::vector<std::string>{"authored", "first", "added"})) << "only that listener went";
 
     calls.clear();
     button.RemoveAllListeners();

@@ -24,6 +24,12 @@ Vector3 Spline::ControlPointPosition(std::size_t index) const {
     return HasGameObject() ? GetTransform().TransformPoint(points[index]) : points[index];
 }
 
+double Spline::ControlPointProgress(std::size_t index) const {
+    ControlPointPosition(index);  // the same check and message for a missing point
+    const float length = _shape.Length();
+    return length > 0.0f ? _shape.DistanceAtPoint(index) / length : 0.0;
+}
+
 double Spline::DistanceAt(double progress) const {
     if (!std::isfinite(progress)) {
         progress = 0.0;

@@ -26,6 +26,9 @@ public:
     // The world position of control point `index`; throws std::out_of_range
     // naming the spline for an index it does not have.
     Vector3 ControlPointPosition(std::size_t index) const;
+    // The progress (0..1 of the length) at which the curve reaches control
+    // point `index`; throws std::out_of_range as ControlPointPosition does.
+    double ControlPointProgress(std::size_t index) const;
 
     // The world point and unit direction at `progress` (0 start, 1 end) of
     // its length; clamped to 0..1, wrapped for a closed spline.

@@ -101,6 +101,15 @@ void SplineShape::BuildLengthTable() {
     }
 }
 
+double SplineShape::DistanceAtPoint(std::size_t index) const {
+    if (index >= _points.size() || _lengths.empty()) {
+        return 0.0;
+    }
+    // Catmull-Rom passes through point i at u = i; Bézier anchors sit every third point.
+    const std::size_t segment = _type == SplineType::Bezier ? index / 3 : index;
+    return _lengths[std::min(segment * SamplesPerSegment, _lengths.size() - 1)];
+}
+
 double SplineShape::ParameterAtDistance(double distance) const {
     const double length = Length();
     if (length <= 0.0) {

@@ -52,6 +52,10 @@ public:
     Vector3 PointAtDistance(double distance) const;
     Vector3 DirectionAtDistance(double distance) const;
 
+    // How far along the curve control point `index` sits (a Bézier handle
+    // counts as the anchor before it); 0 for an index past the points.
+    double DistanceAtPoint(std::size_t index) const;
+
     // The curve at segment parameter u in [0, SegmentCount()].
     Vector3 Evaluate(double u) const;
     Vector3 Derivative(double u) const;

@@ -1,0 +1,35 @@
+#include "enemies/HealthAttribute.h"
+
+#include "progression/ProgressionManager.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Implementations::EnemyControllers {
+
+namespace {
+
+float Progress(Progression::ProgressionManager* progression, std::string_view name,
+               const std::string& enemyType, float current, float start, float multiply) {
+    if (progression == nullptr) {
+        throw std::logic_error(
+            "an enemy stat was set before its Construct; the brain injects its attributes");
+    }
+    return progression->EnemyProgression(std::string(name) + enemyType, current, start, multiply);
+}
+
+}  // namespace
+
+void HealthAttribute::Construct(Progression::ProgressionManager& progressionManager) {
+    _progressionManager = &progressionManager;
+}
+
+void HealthAttribute::Set(const IAttribute* attribute) {
+    _currentHealth = Progress(_progressionManager, Name, _enemyType, _currentHealth, _startHealth,
+                              _multiplyUpgrade);
+    if (const auto* other = dynamic_cast<const HealthAttribute*>(attribute)) {
+        _currentHealth = other->_currentHealth;
+    }
+}
+
+}  // namespace Implementations::EnemyControllers

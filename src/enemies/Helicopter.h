@@ -1,0 +1,105 @@
+#pragma once
+
+#include "audio/AudioPlayer.h"
+#include "enemies/EnemyBody.h"
+#include "enemies/EnemyWeapon.h"
+#include "enemies/HealthBarVehicle.h"
+#include "enemies/ShootingController.h"
+#include "game/Signals.h"
+
+#include "platform/content/ContentChecks.h"
+#include "platform/content/TypeSchema.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Transform.h"
+#include "platform/kits/spline/SplineFollower.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/tasks/Task.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Implementations::EnemyControllers {
+
+// An enemy helicopter: flies in along its approach spline, speeding up step
+// by step, and at the spline's end strafes back and forth between its first
+// two fly points, pausing at each to shoot. The shots and the hits on the
+// player come from the animations the strafing starts. Killing it pays its
+// reward and raises its destroyed praise at once.
+class Helicopter final : public EnemyBody {
+public:
+    using Super = EnemyBody;
+
+    static constexpr std::string_view Idle = "IsIdle";
+    static constexpr std::string_view Shot = "Shooting";
+    static constexpr std::string_view Left = "IsLeftFly";
+    static constexpr std::string_view Right = "IsRightFly";
+    static constexpr float SpeedStep = 0.1f;
+    static constexpr int PauseMilliseconds = 2000;
+    // A leg is over this close to its fly point.
+    static constexpr float ArrivalDistance = 0.5f;
+
+    static void Describe(platform::TypeSchema<Helicopter>& schema);
+
+    // Runs after the body's own: listens for the player's death.
+    void Construct(platform::SignalBus& signalBus);
+
+    // Authored event: the approach, with the rotor sound and the speed ramp.
+    // A wreck stays where it fell.
+    void StartFly();
+    // Authored event at the approach's end: attacks, leaves the spline and
+    // starts strafing. Nothing on a wreck.
+    void EndPoint();
+    void StartMove() override;
+    // Ends aiming, shooting and the target test; the strafing goes on.
+    void StopAttack() override;
+    void GetDamage(int damage, const Data::IEnemyData& data) override;
+    // Animation event: every gun fires, in order, unless dead.
+    void Shooting();
+    // Animation event: one hit on the player, unless dead.
+    void PlayerDamage();
+    // Authored event: the explosion effect.
+    void SpawnParticle();
+    void PlayerDead(Game::PlayerDeadSignal signal);
+
+    bool IsTraking() const { return _traking; }
+
+    // The steps, parts and the two fly points a helicopter needs.
+    void CheckContent(platform::ContentChecks& checks) const;
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    // The authored parts; public so code can build a helicopter the way content does.
+    platform::Handle<platform::ParticleSystem> _spawnExplosionParticles;
+    platform::Handle<HealthBarVehicle> _hpBar;
+    platform::Handle<ShootingController> _shootingController;
+    platform::Handle<platform::SplineFollower> _splineFollower;
+    platform::Handle<Audio::AudioPlayer> _moveSound;
+    float _moveSpeed = 6.9f;
+    float _speedFly = 1.0f;
+    std::vector<platform::Handle<Weapon::EnemyWeapon>> _gun;
+    platform::Handle<platform::GameObject> _marker;
+    std::vector<platform::Handle<platform::Transform>> _flyPoints;
+
+private:
+    void Dead();
+    void SignalsFire();
+    // The approach speed grows by 0.1 a physics step up to _moveSpeed; it
+    // ends when the helicopter dies.
+    platform::Task SetSpeed();
+    // Pause, leg to the first point, pause, leg to the second, until dead.
+    platform::Task FlyPoints();
+    // One leg toward `target`; false when it ended because the helicopter died.
+    platform::TaskOf<bool> FlyTo(platform::Vector3 target, bool stopWhenDead);
+    void Decide(const Data::IEnemyData& data);
+    float Health();
+    platform::BoxCollider* OwnCollider();
+
+    platform::Handle<platform::BoxCollider> _collider;
+    bool _traking = false;
+};
+
+}  // namespace Implementations::EnemyControllers

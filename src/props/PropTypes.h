@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Implementations::DestroyObjects {
+
+// Registers the content types of the breakable props: the prop, its helper
+// and the falling pipe. Call once at start-up, before any content loads.
+void RegisterPropTypes();
+
+}  // namespace Implementations::DestroyObjects
