@@ -5,6 +5,9 @@
 #include "app/PrefsCommand.h"
 #include "app/ValidateCommand.h"
 
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/LevelReport.h"
+
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/core/Log.h"
@@ -34,6 +37,7 @@ struct PlayOptions {
     std::optional<int> untilLevelResult;
     std::optional<std::filesystem::path> screenshot;
     bool reportFrameTimes = false;
+    bool autoplay = false;
 };
 
 // A CLI11 check that takes plain decimal whole numbers from `minimum` to `maximum`.
@@ -86,9 +90,18 @@ int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     app::GameApp game(options.game, executable);
     game.Boot();
     LevelResults results(game.Project().Resolve<platform::SignalBus>());
+    // The autoplay player taps and drags like a person; its report prints a line per level.
+    std::optional<Implementations::Autoplay::AutoPlayer> player;
+    std::optional<Implementations::Autoplay::LevelReport> report;
+    if (options.autoplay) {
+        player.emplace(game.World(), game.Events());
+        report.emplace(game.Project().Resolve<platform::SignalBus>(), game.Project(), game.World().GetClock(),
+                       std::cout);
+    }
     const auto stop = [&] {
+        const int reported = report ? report->Poll() : 0;
         return game.BootFailed() || game.InputFailed() ||
-               (options.untilLevelResult && results.Count() >= *options.untilLevelResult);
+               (options.untilLevelResult && (report ? reported : results.Count()) >= *options.untilLevelResult);
     };
     std::uint64_t frames = 0;
     if (platform::WindowFrontend* window = game.Window()) {
@@ -137,7 +150,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", play.game.headless, "Run without a window or sound device at a fixed 60 Hz");
     cli.add_flag("--fresh", play.game.fresh, "Start from an empty preferences store");
     cli.add_option("--trace", play.game.trace, "Write one JSON line per fired signal to this file");
-    cli.add_option("--input", play.game.input, "Play scripted pointer actions from this JSON file");
+    CLI::Option* inputOption =
+        cli.add_option("--input", play.game.input, "Play scripted pointer actions from this JSON file");
+    cli.add_flag("--autoplay", play.autoplay, "Let the game play itself through the touch screen, like a player")
+        ->excludes(inputOption);
     cli.add_flag("--fps", play.game.showFps, "Show the frame-rate overlay from the start (F2 switches it)");
     cli.add_option("--until-level-result", play.untilLevelResult, "Stop after this many level results")
         ->check(WholeNumber(1, std::numeric_limits<int>::max()));

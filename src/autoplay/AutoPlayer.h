@@ -1,0 +1,130 @@
+#pragma once
+
+#include "autoplay/AutoplayDecisions.h"
+
+#include "controls/JoystickOverride.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/WorldSystem.h"
+#include "platform/math/MathTypes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+class Camera;
+class EventSystem;
+class World;
+}  // namespace platform
+
+namespace Implementations::Autoplay {
+
+// A player that plays the game the way a person does, with two fingers on the
+// screen and nothing else: it sends pointer events to the event system and
+// reads only what the screen shows. On the upgrade screen it buys the
+// cheapest upgrade its money pays for and taps start; in a level it drags the
+// aim joystick toward the nearest enemy in the main camera's view (objects
+// tagged "Enemy", "EnemyCar" or "Helicopter" whose renderer or collider
+// boxes pass the camera's view test), holds fire
+// until the heat bar nears its end and lets the gun cool, taps the rocket
+// button when it is ready and a group is in view; the rocket-unlock, win and
+// lose screens it taps through. Each tap waits a reaction time drawn from
+// the game's random source, so a seeded run plays the same game. It adds
+// itself to the world's systems and removes itself when destroyed; it must
+// not outlive the event system.
+class AutoPlayer final : public platform::WorldSystem {
+public:
+    static constexpr int AimFinger = 0;
+    static constexpr int TapFinger = 1;
+    // A target this far from the reticle gets the whole joystick.
+    static constexpr float FullAimPixels = 220.0f;
+    static constexpr float SteadyAimPixels = 6.0f;
+    static constexpr float MinReactionSeconds = 0.35f;
+    static constexpr float MaxReactionSeconds = 0.8f;
+    // Taps on one upgrade screen, so a price that never drops cannot keep it buying.
+    static constexpr int MaxPurchasesPerScreen = 8;
+    // Game seconds of fire on one enemy under the reticle without a kill
+    // mark, after which it is given up for others (it is down, or behind cover).
+    static constexpr double GiveUpSeconds = 6.0;
+
+    AutoPlayer(platform::World& world, platform::EventSystem& events);
+    ~AutoPlayer() override;
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    void AfterLateUpdate() override;
+
+    // What the last frame saw and did, for the runner's log and for tests.
+    std::size_t TargetsInView() const { return _targets.size(); }
+    bool Firing() const;
+    int Taps() const { return _taps; }
+    int Purchases() const { return _purchases; }
+    int RocketsFired() const { return _rockets; }
+
+private:
+    struct Screen {
+        platform::Handle<platform::Button> result;  // the win, lose or rocket-unlock screen's button
+        platform::Handle<platform::Button> start;   // the upgrade screen's start button
+        std::vector<platform::Handle<platform::Button>> offerButtons;
+        std::vector<SeenOffer> offers;
+        int money = -1;
+        platform::Handle<UI::JoystickOverride> joystick;
+        platform::Handle<platform::Slider> heat;
+        platform::Handle<platform::Button> rocket;
+        platform::Handle<platform::GameObject> rocketCooldown;
+        platform::Handle<platform::GameObject> reticle;
+        platform::Handle<platform::GameObject> killMark;
+    };
+
+    void Scan();
+    void ScanObject(platform::GameObject& object);
+    // Finds the colliders of the enemies in the level's world.
+    void ScanWorld(platform::GameObject& object);
+    void SeeTargets(const platform::Camera& camera);
+    // A tap waits for its reaction time; true when it is due now.
+    bool ReadyToTap(const platform::Button& button);
+    void Tap(platform::Button& button);
+    void Aim(UI::JoystickOverride& joystick, const platform::Camera* camera);
+    void LiftAim();
+    bool RocketReady() const;
+    // A kill mark that has just shown on the reticle marks the enemy under it as down.
+    void WatchKillMark(platform::Vector2 reticle);
+    bool IsDown(platform::ObjectId enemy) const;
+    void MarkDown(platform::ObjectId enemy);
+    platform::Vector2 ReticlePoint(const platform::Camera& camera) const;
+
+    platform::World& _world;
+    platform::EventSystem& _events;
+    Screen _screen;
+    std::vector<SeenTarget> _targets;
+    std::vector<platform::GameObject*> _seenEnemies;
+    struct EnemyPart {
+        platform::ObjectId collider;
+        platform::ObjectId enemy;
+    };
+    std::vector<EnemyPart> _parts;
+    std::vector<platform::ObjectId> _partColliders;
+    double _nextWorldScan = 0.0;
+    // Enemies seen falling: passed over while any other is in view.
+    std::vector<platform::ObjectId> _down;
+    std::vector<SeenTarget> _standing;
+    std::vector<platform::ObjectId> _standingIds;
+    platform::ObjectId _aimedAt{};
+    double _aimedSince = 0.0;
+    bool _killMarkShown = false;
+    platform::ObjectId _level{};
+    Trigger _trigger;
+    double _nextScan = 0.0;
+    platform::ObjectId _waitingFor{};
+    double _tapAt = 0.0;
+    platform::ObjectId _upgradeScreenSeen{};
+    int _purchasesHere = 0;
+    int _taps = 0;
+    int _purchases = 0;
+    int _rockets = 0;
+};
+
+}  // namespace Implementations::Autoplay

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/math/MathTypes.h"
+
+#include <cstddef>
+#include <span>
+
+namespace Implementations::Autoplay {
+
+// An enemy as the player sees it: where it stands on the screen (pixels from
+// the bottom-left corner) and how far ahead of the camera.
+struct SeenTarget {
+    platform::Vector2 screen{0.0f, 0.0f};
+    float depth = 0.0f;
+};
+
+// An upgrade offered on the upgrade screen, as its price label reads.
+struct SeenOffer {
+    int price = 0;
+};
+
+// The closest enemy in view; null when none is.
+const SeenTarget* NearestTarget(std::span<const SeenTarget> targets);
+
+// The joystick input that turns the gun from the reticle toward a target: in
+// the target's direction, full strength from `fullPixels` away, and none
+// inside `steadyPixels` so the aim rests on the target.
+platform::Vector2 AimInput(platform::Vector2 target, platform::Vector2 reticle, float fullPixels, float steadyPixels);
+
+// The upgrade to buy: the cheapest one the money pays for; -1 when none.
+int CheapestAffordable(std::span<const SeenOffer> offers, int money);
+
+// A rocket goes at a group: the button ready and at least this many enemies in view.
+constexpr std::size_t RocketGroupSize = 3;
+bool WantsRocket(bool rocketReady, std::size_t targetsInView);
+
+// When to hold fire, judged from the heat bar: hold while a target is in view
+// and the heat is below ReleaseShare of the bar; once let go, wait until the
+// gun has cooled to ResumeShare before holding again, so the gun never locks.
+class Trigger {
+public:
+    static constexpr float ReleaseShare = 0.8f;
+    static constexpr float ResumeShare = 0.35f;
+
+    // `heatMax` of 0 or less means the bar has no maximum yet: nothing to read.
+    bool Update(bool targetInView, float heat, float heatMax);
+    bool Cooling() const { return _cooling; }
+
+private:
+    bool _cooling = false;
+};
+
+}  // namespace Implementations::Autoplay

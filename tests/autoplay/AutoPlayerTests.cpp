@@ -1,0 +1,272 @@
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/AutoplayDecisions.h"
+
+#include "app/GameTypeRegistry.h"
+#include "controls/JoystickOverride.h"
+
+#include "platform/content/ContentLibrary.h"
+#include "platform/core/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiScreen.h"
+#include "support/ContentFolder.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Implementations::Autoplay;
+using Implementations::UI::JoystickOverride;
+using platform::Vector2;
+
+TEST(AutoplayDecisions, PicksTheNearestTargetAndSteersTowardIt) {
+    EXPECT_EQ(NearestTarget({}), nullptr);
+    const std::vector<SeenTarget> targets{{{100, 100}, 40.0f}, {{900, 300}, 12.0f}, {{500, 500}, 25.0f}};
+    ASSERT_NE(NearestTarget(targets), nullptr);
+    EXPECT_FLOAT_EQ(NearestTarget(targets)->depth, 12.0f);
+
+    struct Case {
+        Vector2 target;
+        Vector2 expected;
+    };
+    const Vector2 reticle{640, 360};
+    for (const Case& c : std::vector<Case>{
+             {{1640, 360}, {1, 0}},      // far right: the whole joystick
+             {{640, 260}, {0, -0.5f}},   // half the full distance below: half strength down
+             {{643, 362}, {0, 0}},       // on the reticle: the aim rests
+             {{440, 560}, {-0.70711f, 0.70711f}},
+         }) {
+        const Vector2 input = AimInput(c.target, reticle, 200.0f, 6.0f);
+        EXPECT_NEAR(input.x, c.expected.x, 1e-4f) << c.target.x << "," << c.target.y;
+        EXPECT_NEAR(input.y, c.expected.y, 1e-4f) << c.target.x << "," << c.target.y;
+    }
+}
+
+TEST(AutoplayDecisions, BuysTheCheapestUpgradeTheMoneyPaysFor) {
+    const std::vector<SeenOffer> offers{{120}, {45}, {80}, {45}};
+    EXPECT_EQ(CheapestAffordable(offers, 200), 1);  // the first of equal prices
+    EXPECT_EQ(CheapestAffordable(offers, 45), 1);   // exactly the price pays
+    EXPECT_EQ(CheapestAffordable(offers, 44), -1);
+    EXPECT_EQ(CheapestAffordable({}, 1000), -1);
+}
+
+TEST(AutoplayDecisions, LetsGoBeforeTheGunLocksAndHoldsAgainOnceCool) {
+    Trigger trigger;
+    EXPECT_FALSE(trigger.Update(false, 0.0f, 10.0f)) << "nothing in view: no fire";
+    EXPECT_TRUE(trigger.Update(true, 0.0f, 0.0f)) << "no maximum on the bar yet: fire";
+    EXPECT_TRUE(trigger.Update(true, 7.9f, 10.0f));
+    EXPECT_FALSE(trigger.Update(true, 8.0f, 10.0f)) << "let go at 80 %";
+    EXPECT_FALSE(trigger.Update(true, 5.0f, 10.0f)) << "still cooling";
+    EXPECT_TRUE(trigger.Update(true, 3.5f, 10.0f)) << "cool enough again";
+
+    EXPECT_FALSE(WantsRocket(true, RocketGroupSize - 1));
+    EXPECT_TRUE(WantsRocket(true, RocketGroupSize));
+    EXPECT_FALSE(WantsRocket(false, 10));
+}
+
+// A HUD as the level shows it, at 1280×720: the aim joystick over the whole
+// screen (its ring the first child), the reticle in the middle with its kill
+// mark, the heat bar, the rocket button with its
+// cooldown bar, and a rocket-unlock screen that starts hidden. A camera at
+// the origin looks along +z at whatever enemies a test places.
+const char* HudScene = R"({"objects": [{"id": "canvas", "components": [{"type": "Canvas"}], "children": [
+  {"id": "joystick", "components": [
+     {"type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0]},
+     {"type": "Image", "_color": "#00000000"},
+     {"type": "JoystickOverride", "background": {"ref": "ring"}, "handle": {"ref": "knob"}}],
+   "children": [{"id": "ring", "components": [{"type": "RectTransform", "_anchorMin": [0, 0],
+                   "_anchorMax": [0, 0], "_sizeDelta": [200, 200]}, {"type": "Image"}],
+                 "children": [{"id": "knob", "components": [{"type": "RectTransform", "_sizeDelta": [80, 80]},
+                   {"type": "Image"}]}]}]},
+  {"id": "aim", "components": [{"type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [1, 1], "_sizeDelta": [0, 0]},
+      {"type": "AimController", "_aim": {"ref": "reticle"}}],
+   "children": [{"id": "reticle", "name": "Reticle", "components": [{"type": "RectTransform", "_anchorMin": [0.5, 0.5],
+      "_anchorMax": [0.5, 0.5], "_sizeDelta": [120, 120]}, {"type": "Animator"}],
+      "children": [{"id": "killMark", "name": "Kill Mark", "active": false, "components": [{"type": "RectTransform"}]}]}]},
+  {"id": "heat", "components": [{"type": "RectTransform", "_anchorMin": [0, 1], "_anchorMax": [0, 1],
+      "_anchoredPosition": [200, -40], "_sizeDelta": [300, 30]}, {"type": "OverheatUI", "_overheatSlider": {"ref": "heatSlider"}}],
+   "children": [{"id": "heatSlider", "components": [{"type": "RectTransform"}, {"type": "Slider", "_maxValue": 10}]}]},
+  {"id": "rocket", "components": [{"type": "RectTransform", "_anchorMin": [1, 0], "_anchorMax": [1, 0],
+      "_anchoredPosition": [-120, 120], "_sizeDelta": [160, 160]}, {"type": "Image"}, {"type": "Button"},
+      {"type": "RocketButton", "_cooldownSlider": {"ref": "cooldown"}}],
+   "children": [{"id": "cooldown", "components": [{"type": "RectTransform"}, {"type": "Slider"}]}]},
+  {"id": "unlock", "active": false, "components": [{"type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [1, 1],
+      "_sizeDelta": [0, 0]}, {"type": "Image"}, {"type": "GetRocketScreen"}],
+   "children": [{"id": "unlockButton", "components": [{"type": "RectTransform", "_sizeDelta": [300, 100]},
+      {"type": "Image"}, {"type": "Button"}]}]}]}]})";
+
+class AutoplayOnTheHud : public ::testing::Test {
+protected:
+    AutoplayOnTheHud() : events(test.world) {
+        app::RegisterAllTypes();
+        platform::Screen::ResetSize();
+        platform::UiScreen::SetSize({1280.0f, 720.0f});
+        platform::Random::Seed(7);
+        JoystickOverride::Pressed = false;
+        folder.Write("catalog.json", R"({"assets": {}})");
+        platform::ContentLibrary library(folder.Root());
+        platform::Build build = library.BuildSceneText("scenes/hud.json", HudScene, test.scene);
+        test.scene.Spawn(*build.roots.front());
+        platform::GameObject& eye = test.Spawn("Main Camera");
+        eye.SetTag(platform::Camera::MainCameraTag);
+        eye.AddComponent<platform::Camera>();
+        test.Frames(1);
+        joystick = test.scene.Find("joystick")->GetComponent<JoystickOverride>();
+        player.emplace(test.world, events);
+    }
+    ~AutoplayOnTheHud() override {
+        player.reset();
+        JoystickOverride::Pressed = false;
+        platform::UiScreen::ResetSize();
+    }
+
+    // An enemy drawn in two tagged parts, one under the other, as a
+    // soldier's bones are; it counts as one target.
+    platform::GameObject& Enemy(platform::Vector3 at, const char* tag = "Enemy") {
+        platform::GameObject& body = test.Spawn("enemy");
+        body.SetTag(tag);
+        platform::GameObject& head = test.Spawn("head", &body);
+        head.SetTag(tag);
+        body.GetTransform().SetPosition(at);
+        head.GetTransform().SetLocalPosition({0, 1.5f, 0});
+        body.AddComponent<platform::Renderer>();
+        head.AddComponent<platform::Renderer>();
+        return body;
+    }
+    // Builds one object from its content text and stands it at `at`.
+    void Place(const std::string& object, platform::Vector3 at) {
+        platform::ContentLibrary library(folder.Root());
+        platform::Build build =
+            library.BuildSceneText("scenes/world.json", R"({"objects": [)" + object + "]}", test.scene);
+        platform::GameObject& spawned = *build.roots.front();
+        spawned.GetTransform().SetPosition(at);
+        test.scene.Spawn(spawned);
+    }
+    platform::Slider& Heat() { return *test.scene.Find("heatSlider")->GetComponent<platform::Slider>(); }
+    platform::Button& Button(const char* name) { return *test.scene.Find(name)->GetComponent<platform::Button>(); }
+
+    testing_support::TestWorld test;
+    testing_support::ContentFolder folder;
+    platform::EventSystem events;
+    JoystickOverride* joystick = nullptr;
+    std::optional<AutoPlayer> player;
+};
+
+TEST_F(AutoplayOnTheHud, DragsTheJoystickTowardTheNearestEnemyInView) {
+    Enemy({4, 0, 20});            // nearest in view, right of the reticle
+    Enemy({-3, 1, 40});           // in view, further
+    Enemy({0, 0, -10});           // behind the camera
+    Enemy({-1, 0, 5}, "Untagged");  // nearer, but not an enemy
+    test.Frames(10);
+    EXPECT_EQ(player->TargetsInView(), 2u);
+    EXPECT_TRUE(JoystickOverride::Pressed) << "a target in view: the aim finger holds the joystick";
+    EXPECT_GT(joystick->Input().x, 0.3f) << "dragged right, toward the nearest enemy";
+    EXPECT_NEAR(joystick->Input().y, 0.0f, 0.05f);
+}
+
+TEST_F(AutoplayOnTheHud, SeesEnemiesThatAreOnlyHitBoxes) {
+    // A soldier, an animated figure whose bones are tagged hit boxes side by
+    // side; a car, one tagged box; a crate, a box that is no enemy.
+    Place(R"({"id": "soldier", "components": [{"type": "Animator"}], "children": [
+               {"id": "hips", "tag": "Enemy", "components": [{"type": "BoxCollider"}]},
+               {"id": "chest", "tag": "Enemy", "components": [{"type": "BoxCollider"}]}]})",
+          {-3, 0, 20});
+    Place(R"({"id": "car", "tag": "EnemyCar", "components": [{"type": "BoxCollider"}]})", {3, 0, 15});
+    Place(R"({"id": "crate", "components": [{"type": "BoxCollider"}]})", {0, 0, 10});
+    test.scene.Find("chest")->GetTransform().SetLocalPosition({0, 1.5f, 0});
+    test.RunFor(0.5);
+    EXPECT_EQ(player->TargetsInView(), 2u) << "the soldier once, the car; the untagged crate is none";
+    EXPECT_GT(joystick->Input().x, 0.3f) << "toward the car, the nearer";
+}
+
+TEST_F(AutoplayOnTheHud, TurnsToTheNextEnemyOnceTheOneUnderTheReticleFalls) {
+    Enemy({0, 0, 20});   // under the reticle, nearest
+    Enemy({-4, 0, 30});  // left
+    test.Frames(5);
+    ASSERT_TRUE(JoystickOverride::Pressed);
+    EXPECT_NEAR(joystick->Input().x, 0.0f, 0.05f) << "resting on the enemy under the reticle";
+    test.scene.Find("Kill Mark")->SetActive(true);  // the shot killed it
+    test.Frames(2);
+    test.scene.Find("Kill Mark")->SetActive(false);
+    test.Frames(3);
+    EXPECT_LT(joystick->Input().x, -0.3f) << "turning left to the one still standing";
+}
+
+TEST_F(AutoplayOnTheHud, GivesUpOnAnEnemyThatDoesNotFallAndComesBackWhenNoneElseIsLeft) {
+    Enemy({0, 0, 20});
+    platform::GameObject& other = Enemy({4, 0, 30});
+    test.RunFor(AutoPlayer::GiveUpSeconds - 0.5);
+    EXPECT_NEAR(joystick->Input().x, 0.0f, 0.05f) << "still on the first";
+    test.RunFor(1.0);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "given up: turning right to the other";
+    platform::GameObject::Destroy(other);
+    test.Frames(5);
+    EXPECT_TRUE(JoystickOverride::Pressed) << "only the given-up one is left in view: it is tried again";
+}
+
+TEST_F(AutoplayOnTheHud, LetsGoOfFireNearTheEndOfTheHeatBarAndTakesHoldOnceCool) {
+    Enemy({0, 0, 20});
+    test.Frames(5);
+    ASSERT_TRUE(JoystickOverride::Pressed);
+    Heat().SetValue(8.5f);
+    test.Frames(1);
+    EXPECT_FALSE(JoystickOverride::Pressed) << "let go before the gun locks";
+    Heat().SetValue(5.0f);
+    test.Frames(5);
+    EXPECT_FALSE(JoystickOverride::Pressed) << "waits for the gun to cool";
+    Heat().SetValue(1.0f);
+    test.Frames(2);
+    EXPECT_TRUE(JoystickOverride::Pressed);
+    // The game clears the joystick's flag under the finger: it takes hold again.
+    JoystickOverride::Pressed = false;
+    test.Frames(3);
+    EXPECT_TRUE(JoystickOverride::Pressed);
+}
+
+TEST_F(AutoplayOnTheHud, FiresARocketOnlyWhenReadyAndAGroupIsInView) {
+    int presses = 0;
+    // As the real button does, a press shows the cooldown bar again.
+    Button("rocket").AddListener([&] {
+        ++presses;
+        test.scene.Find("cooldown")->SetActive(true);
+    });
+    Enemy({0, 0, 20});
+    Enemy({2, 0, 25});
+    test.RunFor(1.5);
+    EXPECT_EQ(presses, 0) << "cooling down";
+    Enemy({-2, 0, 22});
+    test.RunFor(1.5);
+    EXPECT_EQ(presses, 0) << "a group, but the cooldown bar still covers the button";
+    test.scene.Find("cooldown")->SetActive(false);
+    test.RunFor(1.0);
+    EXPECT_EQ(presses, 1) << "ready, and three enemies in view";
+    EXPECT_EQ(player->RocketsFired(), 1);
+}
+
+TEST_F(AutoplayOnTheHud, TapsThroughAResultScreenAfterAReactionTime) {
+    int taps = 0;
+    Button("unlockButton").AddListener([&] {
+        ++taps;
+        test.scene.Find("unlock")->SetActive(false);
+    });
+    Enemy({0, 0, 20});
+    test.Frames(5);
+    ASSERT_TRUE(JoystickOverride::Pressed);
+    test.scene.Find("unlock")->SetActive(true);
+    test.RunFor(AutoPlayer::MinReactionSeconds - 0.05);
+    EXPECT_EQ(taps, 0) << "a person reads the screen first";
+    EXPECT_FALSE(JoystickOverride::Pressed) << "the aim finger lets go while a screen is up";
+    test.RunFor(AutoPlayer::MaxReactionSeconds);
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
