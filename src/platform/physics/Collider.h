@@ -3,7 +3,7 @@
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/math/MathTypes.h"
-#include "platform/physics/Bounds.h"
+#include "platform/math/Bounds.h"
 #include "platform/physics/PhysicsSlot.h"
 
 #include <string>
