@@ -1,6 +1,7 @@
 #include "player/PlayerController.h"
 
 #include "audio/AudioPlayer.h"
+#include "game/LevelResult.h"
 #include "player/States/CharacterIdleBehavior.h"
 
 #include "platform/animation/Animator.h"
@@ -216,7 +217,7 @@ platform::Task PlayerController::Lose() {
     if (_resultSent) {
         co_return;
     }
-    _signalBus->Fire(Game::GameplayResultSignal{false});
+    Game::SendLevelResult(*_signalBus, *_saveManager, false);
 }
 
 void PlayerController::OnDestroy() {

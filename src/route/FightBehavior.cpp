@@ -46,13 +46,15 @@ platform::Task FightBehavior::Fight(platform::Object& /*owner*/, FightBehavior& 
     step._signalBus->Fire(Game::StartFightSignal{step._spotNumber, false});
     for (const auto& group : step._enemiesCounter) {
         const auto* handle = &group;
+        // The test runs inside the scheduler, so it only ends the wait; a group
+        // that went away is this flow's fault, raised where the flow can log it.
         co_await platform::WaitWhile([handle] {
             const EnemyControllers::EnemyCounter* counter = handle->get();
-            if (counter == nullptr) {
-                throw std::runtime_error("a fight group went away before it was cleared");
-            }
-            return !counter->bodies.empty();
+            return counter != nullptr && !counter->bodies.empty();
         });
+        if (!group) {
+            throw std::runtime_error("a fight group went away before it was cleared");
+        }
     }
     step._signalBus->Fire(Game::CanShootSignal{false});
     if (!step._dontStopFight) {
