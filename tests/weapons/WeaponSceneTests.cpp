@@ -19,8 +19,6 @@
 #include "progression/ProgressionManager.h"
 #include "support/PhysicsTestWorld.h"
 #include "support/TempFolder.h"
-#include "ui/OverheatUI.h"
-#include "weapons/ExplosiveObject.h"
 #include "weapons/MachineGun.h"
 #include "weapons/OverheatMachineGun.h"
 #include "weapons/PhysicsPorts.h"
@@ -43,6 +41,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
