@@ -8,7 +8,6 @@
 #include "platform/core/World.h"
 #include "platform/frontend/WindowFrontend.h"
 #include "platform/signals/SignalBus.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -50,7 +49,9 @@ struct Colour {
     int r, g, b;
 };
 
-int Distance(Colour a, Colour b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int Distance(Colour a, Colour b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 Colour FromColor(const platform::Color& c) {
     return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
@@ -61,13 +62,16 @@ Colour FromColor(const platform::Color& c) {
 class Picture {
 public:
     explicit Picture(const std::filesystem::path& png)
-        : _pixels(stbi_load(png.string().c_str(), &_width, &_height, &_channels, 3), stbi_image_free) {}
+        : _pixels(stbi_load(png.string().c_str(), &_width, &_height, &_channels, 3),
+                  stbi_image_free) {}
     bool Loaded() const { return _pixels != nullptr; }
     int Width() const { return _width; }
     int Height() const { return _height; }
     Colour At(int x, int y) const {
-        const unsigned char* p = _pixels.get() + (static_cast<std::size_t>(_height - 1 - y) * static_cast<std::size_t>(_width) +
-                                                  static_cast<std::size_t>(x)) * 3;
+        const unsigned char* p = _pixels.get() + (static_cast<std::size_t>(_height - 1 - y) *
+                                                      static_cast<std::size_t>(_width) +
+                                                  static_cast<std::size_t>(x)) *
+                                                     3;
         return {p[0], p[1], p[2]};
     }
     // How many pixels of the rectangle (clipped to the picture) are near `colour`, and of how many.
@@ -125,11 +129,12 @@ struct ScreenCase {
 
 bool Overlap(const platform::Rect& a, const platform::Rect& b) {
     constexpr float Slack = 0.5f;
-    return a.Min().x + Slack < b.Max().x && b.Min().x + Slack < a.Max().x && a.Min().y + Slack < b.Max().y &&
-           b.Min().y + Slack < a.Max().y;
+    return a.Min().x + Slack < b.Max().x && b.Min().x + Slack < a.Max().x &&
+           a.Min().y + Slack < b.Max().y && b.Min().y + Slack < a.Max().y;
 }
 
-platform::GameObject* FindShown(const platform::World& world, const char* name, const platform::GameObject* under = nullptr) {
+platform::GameObject* FindShown(const platform::World& world, const char* name,
+                                platform::GameObject* under = nullptr) {
     platform::GameObject* found = nullptr;
     const auto look = [&](platform::GameObject& object) {
         if (found == nullptr && object.Name() == name && object.ActiveInHierarchy()) {
@@ -137,7 +142,7 @@ platform::GameObject* FindShown(const platform::World& world, const char* name, 
         }
     };
     if (under != nullptr) {
-        const_cast<platform::GameObject*>(under)->VisitTree(look);
+        under->VisitTree(look);
         return found;
     }
     for (const auto& scene : world.Scenes()) {
@@ -165,12 +170,14 @@ void ShowLevelPicker(platform::Json& objects) {
 }
 
 // The game itself in a window of the asked size, driven through its screens
-// by pointer taps on their buttons and by the two level results. It runs a
-// copy of the shipped pack whose start screen opens with its level picker,
-// the start screen's only widgets beside the boot frames.
+// by pointer taps on their buttons and by the level results. It runs a copy
+// of the shipped pack whose start screen opens with its level picker shown;
+// without it the start screen hands over to the stored level at once and
+// shows nothing.
 class ScreenTour {
 public:
-    explicit ScreenTour(const platform::WindowSize& size) : _sizeName(std::to_string(size.width) + "x" + std::to_string(size.height)) {
+    explicit ScreenTour(const platform::WindowSize& size)
+        : _sizeName(std::to_string(size.width) + "x" + std::to_string(size.height)) {
         app::RegisterAllTypes();
         const std::filesystem::path content = _folder / "content";
         std::filesystem::copy(ContentPack, content, std::filesystem::copy_options::recursive);
@@ -213,7 +220,8 @@ public:
     void Tap(const Widget& widget) {
         platform::GameObject* object = FindShown(World(), widget);
         ASSERT_NE(object, nullptr) << widget.name;
-        const platform::Vector2 at = object->GetComponent<platform::RectTransform>()->WorldRect().Center();
+        const platform::Vector2 at =
+            object->GetComponent<platform::RectTransform>()->WorldRect().Center();
         _game->Events().PointerDown(1, at);
         Frames(1);
         _game->Events().PointerUp(1, at);
@@ -233,7 +241,8 @@ public:
 
     // The next frame as a picture.
     std::filesystem::path Shoot(const std::string& screen) {
-        const std::filesystem::path png = _folder.Path() / ("screen_" + screen + "_" + _sizeName + ".png");
+        const std::filesystem::path png =
+            _folder.Path() / ("screen_" + screen + "_" + _sizeName + ".png");
         _game->Window()->CaptureNextFrame(png);
         Frames(1);
         EXPECT_EQ(_game->Window()->CaptureWritten(), std::optional<bool>(true));
@@ -250,11 +259,13 @@ private:
     std::unique_ptr<app::GameApp> _game;
 };
 
-void CheckScreen(const platform::World& world, const ScreenCase& screen, const std::filesystem::path& png) {
+void CheckScreen(const platform::World& world, const ScreenCase& screen,
+                 const std::filesystem::path& png) {
     const Picture picture(png);
     ASSERT_TRUE(picture.Loaded());
     EXPECT_GT(picture.DistinctColours(), 4u) << "the picture is one flat colour";
-    const platform::Rect window{{0.0f, 0.0f}, {static_cast<float>(picture.Width()), static_cast<float>(picture.Height())}};
+    const platform::Rect window{
+        {0.0f, 0.0f}, {static_cast<float>(picture.Width()), static_cast<float>(picture.Height())}};
     for (const Widget& widget : screen.widgets) {
         SCOPED_TRACE(std::string(widget.under) + "/" + widget.name);
         const platform::GameObject* object = FindShown(world, widget);
@@ -263,16 +274,19 @@ void CheckScreen(const platform::World& world, const ScreenCase& screen, const s
         ASSERT_NE(layout, nullptr);
         const platform::Rect box = layout->WorldRect();
         EXPECT_TRUE(box.size.x > 1.0f && box.size.y > 1.0f) << box.size.x << "x" << box.size.y;
-        EXPECT_TRUE(box.Min().x >= -0.5f && box.Min().y >= -0.5f && box.Max().x <= window.Max().x + 0.5f &&
-                    box.Max().y <= window.Max().y + 0.5f)
-            << "the box " << box.Min().x << "," << box.Min().y << " to " << box.Max().x << "," << box.Max().y
-            << " leaves the " << window.size.x << "x" << window.size.y << " window";
+        EXPECT_TRUE(box.Min().x >= -0.5f && box.Min().y >= -0.5f &&
+                    box.Max().x <= window.Max().x + 0.5f && box.Max().y <= window.Max().y + 0.5f)
+            << "the box " << box.Min().x << "," << box.Min().y << " to " << box.Max().x << ","
+            << box.Max().y << " leaves the " << window.size.x << "x" << window.size.y << " window";
         if (const auto* text = object->GetComponent<platform::Text>()) {
             const float pixels = static_cast<float>(text->FontSize()) * layout->ScaleFactor();
-            EXPECT_GE(pixels, MinTextPixels) << "\"" << text->GetText() << "\" is too small to read";
-            if (text->GetColor().a > 0.95f) {  // a see-through label's colour depends on what is behind
+            EXPECT_GE(pixels, MinTextPixels)
+                << "\"" << text->GetText() << "\" is too small to read";
+            if (text->GetColor().a >
+                0.95f) {  // a see-through label's colour depends on what is behind
                 const auto [inked, all] = picture.CountNear(box, FromColor(text->GetColor()), 60);
-                EXPECT_GE(inked, 6) << "\"" << text->GetText() << "\" is not drawn in its box (of " << all << " pixels)";
+                EXPECT_GE(inked, 6) << "\"" << text->GetText() << "\" is not drawn in its box (of "
+                                    << all << " pixels)";
             }
         }
     }
@@ -280,7 +294,8 @@ void CheckScreen(const platform::World& world, const ScreenCase& screen, const s
         for (std::size_t j = i + 1; j < screen.apart.size(); ++j) {
             const platform::GameObject* a = FindShown(world, screen.apart[i]);
             const platform::GameObject* b = FindShown(world, screen.apart[j]);
-            ASSERT_TRUE(a != nullptr && b != nullptr) << screen.apart[i].name << ", " << screen.apart[j].name;
+            ASSERT_TRUE(a != nullptr && b != nullptr)
+                << screen.apart[i].name << ", " << screen.apart[j].name;
             EXPECT_FALSE(Overlap(a->GetComponent<platform::RectTransform>()->WorldRect(),
                                  b->GetComponent<platform::RectTransform>()->WorldRect()))
                 << screen.apart[i].name << " overlaps " << screen.apart[j].name;
@@ -360,15 +375,23 @@ const ScreenCase HudScreen{"hud",
                             {"Level Canvas", "Money Panel"}},
                            {"Level HUD", "Health Bar Fill"}};
 
-const ScreenCase LoseScreen{"lose",
-                            {{"LoseScreen", "title"}, {"LoseScreen", "coins"}, {"LoseScreen", "button"}, {"LoseScreen", "buttonLabel"}},
-                            {{"LoseScreen", "title"}, {"LoseScreen", "coins"}, {"LoseScreen", "button"}},
-                            {"LoseScreen", "button"}};
+const ScreenCase LoseScreen{
+    "lose",
+    {{"LoseScreen", "title"},
+     {"LoseScreen", "coins"},
+     {"LoseScreen", "button"},
+     {"LoseScreen", "buttonLabel"}},
+    {{"LoseScreen", "title"}, {"LoseScreen", "coins"}, {"LoseScreen", "button"}},
+    {"LoseScreen", "button"}};
 
-const ScreenCase WinScreen{"win",
-                           {{"WinScreen", "title"}, {"WinScreen", "coins"}, {"WinScreen", "button"}, {"WinScreen", "buttonLabel"}},
-                           {{"WinScreen", "title"}, {"WinScreen", "coins"}, {"WinScreen", "button"}},
-                           {"WinScreen", "button"}};
+const ScreenCase WinScreen{
+    "win",
+    {{"WinScreen", "title"},
+     {"WinScreen", "coins"},
+     {"WinScreen", "button"},
+     {"WinScreen", "buttonLabel"}},
+    {{"WinScreen", "title"}, {"WinScreen", "coins"}, {"WinScreen", "button"}},
+    {"WinScreen", "button"}};
 
 const ScreenCase RocketScreen{"rocket",
                               {{"GetRocketScreen", "title"},
@@ -395,15 +418,21 @@ void TourAt(const std::string& sizeText) {
         SCOPED_TRACE(screen.name);
         CheckScreen(tour.World(), screen, tour.Shoot(screen.name));
     };
-    const auto upgradeUp = [&] { return tour.Shown({"Upgrade Screen", "StartButton"}) && !tour.Shown("LoadingScreen"); };
-    const auto hudUp = [&] { return tour.Shown({"Level HUD", "Health Bar"}) && !tour.Shown({"Upgrade Screen", "StartButton"}); };
+    const auto upgradeUp = [&] {
+        return tour.Shown({"Upgrade Screen", "StartButton"}) && !tour.Shown("LoadingScreen");
+    };
+    const auto hudUp = [&] {
+        return tour.Shown({"Level HUD", "Health Bar"}) &&
+               !tour.Shown({"Upgrade Screen", "StartButton"});
+    };
 
     ASSERT_TRUE(tour.RunUntil([&] { return tour.Shown({"Level Select", "Level 1"}); }));
     tour.Frames(2);
     check(StartScreen);
     tour.Tap({"Level Select", "Level 1"});
-    // The picker stays open over the level it loaded, for another pick; the
-    // tour closes it, as the developer using it would.
+    // The picker stays open under the level it loaded, for another pick; the
+    // tour closes it, as the developer using it would, so that the level's
+    // pictures show the level.
     tour.Close("Level Select");
 
     ASSERT_TRUE(tour.RunUntil(upgradeUp)) << "the level's upgrade screen did not come up";
@@ -414,7 +443,9 @@ void TourAt(const std::string& sizeText) {
     check(HudScreen);
 
     tour.Fire(GameplayResultSignal{false});
-    ASSERT_TRUE(tour.RunUntil([&] { return tour.Shown({"LoseScreen", "button"}); })) << "no lose screen";
+    ASSERT_TRUE(tour.RunUntil([&] {
+        return tour.Shown({"LoseScreen", "button"});
+    })) << "no lose screen";
     check(LoseScreen);
 
     tour.Tap({"LoseScreen", "button"});
@@ -423,10 +454,13 @@ void TourAt(const std::string& sizeText) {
     tour.Tap({"Upgrade Screen", "StartButton"});
     ASSERT_TRUE(tour.RunUntil(hudUp));
     tour.Fire(GameplayResultSignal{true});
-    ASSERT_TRUE(tour.RunUntil([&] { return tour.Shown({"WinScreen", "button"}); })) << "no win screen";
+    ASSERT_TRUE(tour.RunUntil([&] {
+        return tour.Shown({"WinScreen", "button"});
+    })) << "no win screen";
     check(WinScreen);
 
-    // The next level's upgrade screen offers the four upgrades (the first level's shows only start).
+    // The next level's upgrade screen offers the four upgrades (the first level's shows only
+    // start).
     tour.Tap({"WinScreen", "button"});
     ASSERT_TRUE(tour.RunUntil(upgradeUp)) << "next did not load the next level";
     tour.Frames(60);
@@ -436,7 +470,9 @@ void TourAt(const std::string& sizeText) {
     tour.Tap({"Upgrade Screen", "StartButton"});
     ASSERT_TRUE(tour.RunUntil(hudUp));
     tour.Fire(GetRocketScreenSignal{});
-    ASSERT_TRUE(tour.RunUntil([&] { return tour.Shown({"GetRocketScreen", "button"}); })) << "no rocket screen";
+    ASSERT_TRUE(tour.RunUntil([&] {
+        return tour.Shown({"GetRocketScreen", "button"});
+    })) << "no rocket screen";
     tour.Frames(30);
     check(RocketScreen);
 }
@@ -453,13 +489,14 @@ TEST(ScreenWindow, EveryScreenShowsWholeAndReadableInLandscapeAndPortraitWindows
     for (const char* size : {"1280x720", "720x1280", "1920x1080"}) {
         SCOPED_TRACE(size);
         testing_support::TempFolder folder;
-        const std::string command = std::string(SizeVariable) + "=" + size + " SDL_AUDIODRIVER=dummy " +
-                                    testing_support::UnderVirtualDisplay("1920x1280x24", "'" + self + "'") +
-                                    " --gtest_filter=ScreenWindow.* > '" + (folder.Path() / "log.txt").string() +
-                                    "' 2>&1";
+        const std::string command =
+            std::string(SizeVariable) + "=" + size + " SDL_AUDIODRIVER=dummy " +
+            testing_support::UnderVirtualDisplay("1920x1280x24", "'" + self + "'") +
+            " --gtest_filter=ScreenWindow.* > '" + (folder.Path() / "log.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream log(folder.Path() / "log.txt");
-        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        const std::string text((std::istreambuf_iterator<char>(log)),
+                               std::istreambuf_iterator<char>());
         EXPECT_EQ(status, 0) << text;
     }
 }
