@@ -225,16 +225,25 @@ TEST(MotionOperation, AWalkEndsQuietlyWhenItsRunPointOrBodyIsGone) {
     EXPECT_FALSE(parts.animator->GetBool("IsShooting"));
 }
 
-TEST(EnemyBody, EndLevelWinsAndUnknownAnimationEventKeysDoNothing) {
+TEST(EnemyBody, EndLevelWinsOnceThroughTheLevelsLatchAndUnknownAnimationEventKeysDoNothing) {
     EnemyStage stage;
     SoldierParts parts = stage.MakeSoldier();
     testing_support::SignalRecorder recorder(stage.bus);
     recorder.Listen<GameplayResultSignal>();
 
     parts.soldier->EndLevel();
-
     ASSERT_EQ(recorder.Count<GameplayResultSignal>(), 1u);
     EXPECT_TRUE(recorder.Last<GameplayResultSignal>().isCompleted);
+    EXPECT_TRUE(stage.Latch().IsShut());
+
+    // The level has its result: a second event, from this enemy or another, sends nothing.
+    parts.soldier->EndLevel();
+    EXPECT_EQ(recorder.Count<GameplayResultSignal>(), 1u);
+
+    // Nor does one while the next level loads.
+    stage.bus.Fire(LoadingLevelSignal{false});
+    parts.soldier->EndLevel();
+    EXPECT_EQ(recorder.Count<GameplayResultSignal>(), 1u);
 
     auto& handler = stage.world.Spawn("Events").AddComponent<AnimationEventsHandler>();
     handler.InvokeEvent("nothing here");

@@ -8,6 +8,7 @@
 #include "flow/GameManagerInstaller.h"
 #include "flow/ProgressionManagerInstaller.h"
 #include "flow/SaveManagerInstaller.h"
+#include "game/LevelResultLatch.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/PlayerController.h"
@@ -55,6 +56,9 @@ struct SoldierScene {
         project.BindSingle<Implementations::Audio::AudioManager>();
         project.BindSingle<SaveManager>();
         project.BindSingle<Implementations::Progression::ProgressionManager>();
+        project.BindSingle<LevelResultLatch>();
+        project.Resolve<LevelResultLatch>();
+        bus.Fire(LoadingLevelSignal{true});
 
         platform::Build build = library.BuildScene(SceneGuid, world.scene);
         // The vehicle is the scene's binding that every enemy takes.
