@@ -23,6 +23,8 @@
 #include "platform/di/Container.h"
 #include "platform/kits/ragdoll/Ragdoll.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
+#include "platform/render/RenderAssets.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/signals/SignalBus.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,7 @@ using namespace Implementations::EnemyControllers;
 using namespace Implementations::Game;
 
 constexpr const char* SceneGuid = "9a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d";
+constexpr const char* DeadLookGuid = "a6ef7e5d6cf358b0ea56adf898bd3c77";
 
 // The pack's soldier test scene, headless on the physics world: three
 // soldiers (one armoured) behind cover, their fight group, the vehicle and
@@ -44,6 +47,7 @@ constexpr const char* SceneGuid = "9a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d";
 struct SoldierScene {
     SoldierScene() {
         app::RegisterAllTypes();
+        platform::RenderAssets::UseLibrary(&library);
         DeclareSignals(bus, GameManagerInstaller::DeclaredSignals{});
         DeclareSignals(bus, SaveManagerInstaller::DeclaredSignals{});
         DeclareSignals(bus, ProgressionManagerInstaller::DeclaredSignals{});
@@ -86,6 +90,10 @@ struct SoldierScene {
         }
         world.Steps(1);
     }
+
+    ~SoldierScene() { platform::RenderAssets::Clear(); }
+    SoldierScene(const SoldierScene&) = delete;
+    SoldierScene& operator=(const SoldierScene&) = delete;
 
     static std::vector<EnemyBone*> Bones(const CommonSoldier& soldier) {
         return soldier.GetGameObject().GetComponentsInChildren<EnemyBone>();
@@ -170,6 +178,10 @@ TEST(SoldierScene, AGroupBehindCoverWalksOutShootsTheVehicleDiesIntoRagdollsAndR
         const auto* ragdoll = soldier->GetGameObject().GetComponentInChildren<platform::Ragdoll>();
         ASSERT_NE(ragdoll, nullptr);
         EXPECT_TRUE(ragdoll->IsDead());
+        // ... and drawn in the dead look.
+        const auto* look = soldier->GetGameObject().GetComponentInChildren<platform::SkinnedMeshRenderer>();
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->materials.SharedMaterial(0), platform::RenderAssets::GetMaterial(DeadLookGuid));
     }
     // Limp, the bodies fall over onto the ground.
     for (std::size_t i = 0; i < heads.size(); ++i) {
