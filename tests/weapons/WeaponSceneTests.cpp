@@ -12,6 +12,7 @@
 #include "flow/GameManagerInstaller.h"
 #include "flow/ProgressionManagerInstaller.h"
 #include "flow/SaveManagerInstaller.h"
+#include "game/LevelResultLatch.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/PlayerController.h"
@@ -77,6 +78,8 @@ struct WeaponScene {
         project.BindSingle<SaveManager>();
         project.BindSingle<Implementations::Progression::ProgressionManager>();
         project.BindSingle<Implementations::Audio::AudioManager>();
+        project.BindSingle<Implementations::Game::LevelResultLatch>();
+        project.Resolve<Implementations::Game::LevelResultLatch>();
         project.BindSingle<Implementations::Weapon::PhysicsCastQueries, Implementations::Weapon::ICastQueries>();
         Implementations::Assets::AssetsServiceInstaller serviceInstaller;
         project.Inject(serviceInstaller);
