@@ -94,14 +94,11 @@ unsigned Compile(GLenum kind, const char* source) {
 void DescribeVertices() {
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
 }
 
 Color SkyColor(const Camera* camera) {
@@ -168,12 +165,10 @@ const WorldRenderer::GpuMesh& WorldRenderer::Upload(const Mesh& mesh) {
     glGenBuffers(1, &gpu.indexBuffer);
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
                  mesh.Vertices().data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STATIC_DRAW);
     DescribeVertices();
     for (unsigned i = 0; i < InstanceAttributes; ++i) {
@@ -192,8 +187,7 @@ void WorldRenderer::Clear(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void WorldRenderer::Draw(const Camera& camera, int viewportX, int viewportY, int width,
-                         int height) {
+void WorldRenderer::Draw(const Camera& camera, int viewportX, int viewportY, int width, int height) {
     const Color sky = SkyColor(&camera);
     glViewport(viewportX, viewportY, width, height);
     glEnable(GL_SCISSOR_TEST);
@@ -207,8 +201,7 @@ void WorldRenderer::Draw(const Camera& camera, int viewportX, int viewportY, int
     UploadInstances();
     _trianglesSinceFlush = 0;
     glUseProgram(_program);
-    glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE,
-                       glm::value_ptr(camera.ViewProjectionMatrix()));
+    glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE, glm::value_ptr(camera.ViewProjectionMatrix()));
     const Light* light = Light::Current();
     const Vector3 direction = light != nullptr ? light->Direction() : Vector3(0.3f, -1.0f, 0.4f);
     const float length = glm::length(direction);
@@ -289,11 +282,10 @@ void WorldRenderer::BuildBatches() {
 }
 
 void WorldRenderer::AddInstance(const DrawItem& item, std::vector<Batch>& batches) {
-    if (batches.empty() || batches.back().mesh != item.mesh ||
-        batches.back().firstIndex != item.firstIndex ||
+    if (batches.empty() || batches.back().mesh != item.mesh || batches.back().firstIndex != item.firstIndex ||
         batches.back().indexCount != item.indexCount) {
-        batches.push_back({item.mesh, item.firstIndex, item.indexCount,
-                           static_cast<std::uint32_t>(_instances.size()), 0});
+        batches.push_back(
+            {item.mesh, item.firstIndex, item.indexCount, static_cast<std::uint32_t>(_instances.size()), 0});
     }
     ++batches.back().instanceCount;
     Instance& instance = _instances.emplace_back();
@@ -317,8 +309,7 @@ void WorldRenderer::UploadInstances() {
     const std::size_t bytes = _instances.size() * sizeof(Instance);
     if (bytes > _instanceCapacity) {
         _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr,
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
 }
@@ -329,8 +320,7 @@ void WorldRenderer::PointInstances(std::uint32_t first) {
     const std::uintptr_t base = static_cast<std::uintptr_t>(first) * sizeof(Instance);
     for (unsigned column = 0; column < 4; ++column) {
         glVertexAttribPointer(FirstInstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(base + offsetof(Instance, columns) +
-                                                      column * sizeof(glm::vec4)));
+                              reinterpret_cast<void*>(base + offsetof(Instance, columns) + column * sizeof(glm::vec4)));
     }
     glVertexAttribPointer(FirstInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(base + offsetof(Instance, color)));
@@ -345,15 +335,12 @@ void WorldRenderer::DrawBatches(const std::vector<Batch>& batches) {
         std::uint32_t first = batch.firstInstance;
         std::uint32_t left = batch.instanceCount;
         while (left > 0) {
-            const std::size_t room =
-                FlushTriangles > _trianglesSinceFlush ? FlushTriangles - _trianglesSinceFlush : 0;
-            const auto count =
-                static_cast<std::uint32_t>(std::clamp<std::size_t>(room / triangles, 1, left));
+            const std::size_t room = FlushTriangles > _trianglesSinceFlush ? FlushTriangles - _trianglesSinceFlush : 0;
+            const auto count = static_cast<std::uint32_t>(std::clamp<std::size_t>(room / triangles, 1, left));
             PointInstances(first);
             glDrawElementsInstanced(
                 GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) *
-                                        sizeof(std::uint32_t)),
+                reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t)),
                 static_cast<GLsizei>(count));
             first += count;
             left -= count;
@@ -381,8 +368,7 @@ void WorldRenderer::StreamVertices(const std::vector<MeshVertex>& vertices) {
     const std::size_t bytes = vertices.size() * sizeof(MeshVertex);
     if (bytes > _streamCapacity) {
         _streamCapacity = std::max(bytes, _streamCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_streamCapacity), nullptr,
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_streamCapacity), nullptr, GL_STREAM_DRAW);
         DescribeVertices();
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());

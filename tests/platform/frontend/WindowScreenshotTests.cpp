@@ -37,25 +37,22 @@ struct Picture {
 
     // The pixel at screen point (x, y), counted from the bottom-left.
     const unsigned char* At(int x, int y) const {
-        return pixels.get() +
-               (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
-                static_cast<std::size_t>(x)) *
-                   3;
+        return pixels.get() + (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)) *
+                                  3;
     }
 };
 
 Picture Shoot(const testing_support::TempFolder& folder, const std::string& size) {
     const std::filesystem::path png = folder.Path() / "shot.png";
     const std::string command =
-        testing_support::UnderVirtualDisplay("1920x1280x24", "'" + Game.string() + "'") +
-        " --content '" + Scene.string() + "' --prefs '" + (folder.Path() / "prefs.db").string() +
-        "' --frames 12 --window " + size + " --screenshot '" + png.string() + "' > '" +
-        (folder.Path() / "log.txt").string() + "' 2>&1";
+        testing_support::UnderVirtualDisplay("1920x1280x24", "'" + Game.string() + "'") + " --content '" +
+        Scene.string() + "' --prefs '" + (folder.Path() / "prefs.db").string() + "' --frames 12 --window " + size +
+        " --screenshot '" + png.string() + "' > '" + (folder.Path() / "log.txt").string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Picture picture;
     int channels = 0;
-    picture.pixels.reset(
-        stbi_load(png.string().c_str(), &picture.width, &picture.height, &channels, 3));
+    picture.pixels.reset(stbi_load(png.string().c_str(), &picture.width, &picture.height, &channels, 3));
     return picture;
 }
 
@@ -106,8 +103,7 @@ TEST(WindowScreenshot, ShowsTheGroundTheRecipeVehicleAndTheUiOnTop) {
     int samples = 0;
     for (int dy = -8; dy <= 8; dy += 4) {
         for (int dx = -30; dx <= 30; dx += 6) {
-            const unsigned char* p =
-                picture.At(static_cast<int>(hull.x) + dx, static_cast<int>(hull.y) + dy);
+            const unsigned char* p = picture.At(static_cast<int>(hull.x) + dx, static_cast<int>(hull.y) + dy);
             ++samples;
             orange += p[0] > 150 && p[0] > p[1] + 40 && p[1] > p[2] + 20 ? 1 : 0;
         }
@@ -144,16 +140,14 @@ TEST(WindowScreenshot, CopiesOfOneMeshKeepTheirOwnPlaceAndMaterial) {
         Vector3 centre;
         Hue hue;
     };
-    for (const Crate& crate :
-         {Crate{"red", {-4.5f, 0.6f, 1.0f}, Red}, Crate{"blue", {4.5f, 0.45f, 1.0f}, Blue},
-          Crate{"lamp", {-4.5f, 0.6f, 6.0f}, Yellow}}) {
+    for (const Crate& crate : {Crate{"red", {-4.5f, 0.6f, 1.0f}, Red}, Crate{"blue", {4.5f, 0.45f, 1.0f}, Blue},
+                               Crate{"lamp", {-4.5f, 0.6f, 6.0f}, Yellow}}) {
         const Vector3 at = SceneCameraSees(crate.centre);
         int matching = 0;
         int samples = 0;
         for (int dy = -6; dy <= 6; dy += 3) {
             for (int dx = -6; dx <= 6; dx += 3) {
-                const unsigned char* p =
-                    picture.At(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+                const unsigned char* p = picture.At(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
                 const int r = p[0], g = p[1], b = p[2];
                 ++samples;
                 switch (crate.hue) {
@@ -169,8 +163,7 @@ TEST(WindowScreenshot, CopiesOfOneMeshKeepTheirOwnPlaceAndMaterial) {
                 }
             }
         }
-        EXPECT_EQ(matching, samples)
-            << "the " << crate.name << " crate at (" << at.x << ", " << at.y << ")";
+        EXPECT_EQ(matching, samples) << "the " << crate.name << " crate at (" << at.x << ", " << at.y << ")";
     }
 }
 
