@@ -14,6 +14,8 @@
 #include "platform/prefs/DefaultPreferencesPath.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "platform/render/RenderAssets.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UiScreen.h"
 
 #include <stdexcept>
 #include <system_error>
@@ -87,6 +89,13 @@ GameApp::GameApp(const GameOptions& options, const std::filesystem::path& execut
         } catch (const platform::FrontendError& error) {
             platform::LogInfo("{}; running headless", error.what());
         }
+    }
+    if (_window == nullptr) {
+        // Without a window the game runs on one virtual phone screen: the
+        // cameras draw into the same portrait picture the UI is laid out on,
+        // so a point of the world and a point of the display share one space.
+        const platform::Vector2 screen = platform::UiScreen::Size();
+        platform::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     }
     if (options.input) {
         _input = std::make_unique<platform::ScriptedInput>(_world, _events, platform::InputScript::Load(*options.input));

@@ -1,4 +1,5 @@
 #include "autoplay/AutoPlayer.h"
+#include "platform/core/Log.h"
 
 #include "autoplay/EnemyColliders.h"
 
@@ -192,6 +193,8 @@ void AutoPlayer::AfterLateUpdate() {
         // A new level's display: the enemies seen falling belong to the last one.
         _level = joystick->Id();
         _down.clear();
+        _standingSeenAt = -1.0;
+        _sweep.Stop();
         _aimedAt = {};
     }
     const platform::Camera* camera = platform::Camera::Main();
@@ -389,8 +392,9 @@ void AutoPlayer::Tap(platform::Button& button) {
 void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* camera) {
     const platform::Slider* heat = _screen.heat.get();
     const bool heatShown = heat != nullptr && heat->GetGameObject().ActiveInHierarchy();
-    // The nearest enemy still standing; only when every one in view has been
-    // seen to fall is one of those tried again.
+    const double now = _world.GetClock().time;
+    // The nearest enemy still standing. With none in view, the aim looks
+    // around for a while after the last one was seen.
     _standing.clear();
     _standingIds.clear();
     for (std::size_t i = 0; i < _targets.size(); ++i) {
@@ -399,13 +403,15 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _standingIds.push_back(_seenEnemies[i]->Id());
         }
     }
-    const bool anyStanding = !_standing.empty();
-    const SeenTarget* target = NearestTarget(anyStanding ? _standing : _targets);
+    const SeenTarget* target = NearestTarget(_standing);
+    const bool searching = target == nullptr && _standingSeenAt >= 0.0 && now - _standingSeenAt <= SearchSeconds;
     if (target != nullptr && camera != nullptr) {
-        const std::size_t index = static_cast<std::size_t>(target - (anyStanding ? _standing.data() : _targets.data()));
-        const platform::ObjectId id = anyStanding ? _standingIds[index] : _seenEnemies[index]->Id();
-        const double now = _world.GetClock().time;
-        const bool onIt = ScreenDistance(target->screen, ReticlePoint(*camera)) <= SteadyAimPixels * 4.0f;
+        const platform::ObjectId id = _standingIds[static_cast<std::size_t>(target - _standing.data())];
+        const platform::Vector2 reticle = ReticlePoint(*camera);
+        const bool onIt = ScreenDistance(target->screen, reticle) <= SteadyAimPixels * PictureScale(*camera) * 4.0f;
+        _standingSeenAt = now;
+        _standingSide = target->screen.x >= reticle.x ? 1.0f : -1.0f;
+        _sweep.Stop();
         if (id != _aimedAt || !onIt || !_events.IsPointerDown(AimFinger)) {
             _aimedAt = id;
             _aimedSince = now;
@@ -414,9 +420,10 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _aimedAt = {};
         }
     }
-    const bool hold = _trigger.Update(target != nullptr, heatShown ? heat->Value() : 0.0f,
+    const bool hold = _trigger.Update(target != nullptr || searching, heatShown ? heat->Value() : 0.0f,
                                       heatShown ? heat->MaxValue() : 0.0f);
     if (!hold || camera == nullptr) {
+        _sweep.Stop();
         LiftAim();
         return;
     }
@@ -444,8 +451,18 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         return;
     }
     const platform::Rect ringRect = ring->WorldRect();
-    const platform::Vector2 reticle = ReticlePoint(*camera);
-    const platform::Vector2 input = AimInput(target->screen, reticle, FullAimPixels, SteadyAimPixels);
+    platform::Vector2 input{0.0f, 0.0f};
+    if (target != nullptr) {
+        const float scale = PictureScale(*camera);
+        input = AimInput(target->screen, ReticlePoint(*camera), FullAimPixels * scale, SteadyAimPixels * scale);
+    } else {
+        input.x = _sweep.Update(now, _standingSide);
+        if (_sweep.Legs() >= LegsBeforeRetry) {
+            // Looked all round and found no one: perhaps one seen falling still stands.
+            _down.clear();
+            _sweep.Stop();
+        }
+    }
     const platform::Vector2 reach = ringRect.size * 0.5f * joystick.HandleRange();
     const platform::Vector2 finger = ringRect.Center() + platform::Vector2(input.x * reach.x, input.y * reach.y);
     if (!rect.Contains(finger)) {
@@ -466,6 +483,10 @@ bool AutoPlayer::RocketReady() const {
     const platform::Button* rocket = _screen.rocket.get();
     const platform::GameObject* cooldown = _screen.rocketCooldown.get();
     return Pressable(rocket) && (cooldown == nullptr || !cooldown->ActiveInHierarchy());
+}
+
+float AutoPlayer::PictureScale(const platform::Camera& camera) {
+    return static_cast<float>(camera.PixelHeight()) / AimPicturePixels;
 }
 
 platform::Vector2 AutoPlayer::ReticlePoint(const platform::Camera& camera) const {

@@ -39,9 +39,13 @@ class AutoPlayer final : public platform::WorldSystem {
 public:
     static constexpr int AimFinger = 0;
     static constexpr int TapFinger = 1;
-    // A target this far from the reticle gets the whole joystick.
+    // A target this far from the reticle gets the whole joystick, in pixels
+    // of a picture AimPicturePixels high; a taller picture shows the same
+    // angle over more pixels, so both distances grow with it and the aim
+    // turns at the same rate on any screen.
     static constexpr float FullAimPixels = 220.0f;
     static constexpr float SteadyAimPixels = 6.0f;
+    static constexpr float AimPicturePixels = 720.0f;
     static constexpr float MinReactionSeconds = 0.35f;
     static constexpr float MaxReactionSeconds = 0.8f;
     // Taps on one upgrade screen, so a price that never drops cannot keep it buying.
@@ -49,6 +53,11 @@ public:
     // Game seconds of fire on one enemy under the reticle without a kill
     // mark, after which it is given up for others (it is down, or behind cover).
     static constexpr double GiveUpSeconds = 6.0;
+    // With no enemy standing in view, the aim looks around for this long after
+    // the last one was seen; after this many legs of looking round with none
+    // found, the ones seen falling are tried again.
+    static constexpr double SearchSeconds = 30.0;
+    static constexpr int LegsBeforeRetry = 4;
 
     AutoPlayer(platform::World& world, platform::EventSystem& events);
     ~AutoPlayer() override;
@@ -95,6 +104,8 @@ private:
     bool IsDown(platform::ObjectId enemy) const;
     void MarkDown(platform::ObjectId enemy);
     platform::Vector2 ReticlePoint(const platform::Camera& camera) const;
+    // How many times taller than AimPicturePixels the camera's picture is.
+    static float PictureScale(const platform::Camera& camera);
 
     platform::World& _world;
     platform::EventSystem& _events;
@@ -117,6 +128,9 @@ private:
     bool _killMarkShown = false;
     platform::ObjectId _level{};
     Trigger _trigger;
+    Sweep _sweep;
+    double _standingSeenAt = -1.0;
+    float _standingSide = 1.0f;  // where on the screen the last one stood: +1 right of the reticle
     double _nextScan = 0.0;
     platform::ObjectId _waitingFor{};
     double _tapAt = 0.0;

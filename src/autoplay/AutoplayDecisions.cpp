@@ -50,4 +50,20 @@ bool Trigger::Update(bool targetInView, float heat, float heatMax) {
     return targetInView && !_cooling;
 }
 
+float Sweep::Update(double now, float side) {
+    if (!_on) {
+        _on = true;
+        _direction = side < 0.0f ? -1.0f : 1.0f;
+        _legSeconds = FirstLegSeconds;
+        _legEnds = now + _legSeconds;
+        _legs = 0;
+    } else if (now >= _legEnds) {
+        _direction = -_direction;
+        _legSeconds *= 2.0;
+        _legEnds = now + _legSeconds;
+        ++_legs;
+    }
+    return _direction * Input;
+}
+
 }  // namespace Implementations::Autoplay

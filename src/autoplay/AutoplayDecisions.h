@@ -50,4 +50,28 @@ private:
     bool _cooling = false;
 };
 
+// Looking around for enemies out of view, as a player does once the ones in
+// sight are down: the aim turns one way at a steady rate, then back, each leg
+// twice as long as the one before, so every turn passes the starting heading
+// and reaches further round.
+class Sweep {
+public:
+    static constexpr float Input = 0.08f;
+    static constexpr double FirstLegSeconds = 1.5;
+
+    // The horizontal joystick input at `now`. The first call after Stop starts
+    // a leg toward `side` (positive right, negative left).
+    float Update(double now, float side);
+    void Stop() { _on = false; }
+    // Legs finished since the sweep started.
+    int Legs() const { return _legs; }
+
+private:
+    bool _on = false;
+    double _legEnds = 0.0;
+    double _legSeconds = FirstLegSeconds;
+    float _direction = 1.0f;
+    int _legs = 0;
+};
+
 }  // namespace Implementations::Autoplay

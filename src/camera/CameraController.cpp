@@ -1,6 +1,7 @@
 #include "camera/CameraController.h"
 
 #include "camera/CameraModeParts.h"
+#include "camera/CameraTutorialBehavior.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -92,10 +93,10 @@ ICameraBehaviors* CameraController::Behavior(const std::string& key) const {
     return found != _behaviorsCamera.end() ? found->second.get() : nullptr;
 }
 
-void CameraController::SetBehavior(const std::string& key) {
+void CameraController::SetBehavior(std::string_view key) {
     // Looked up before the current mode exits, so a bad key leaves the rig
     // as it was: the current mode shown and ticking.
-    ICameraBehaviors* next = Behavior(key);
+    ICameraBehaviors* next = Behavior(std::string(key));
     if (next == nullptr) {
         platform::LogError("Camera mode \"{}\" is not in the camera rig's mode table", key);
         return;
@@ -157,6 +158,10 @@ void CameraController::LateUpdate() {
     if (behaviorCurrent != nullptr) {
         behaviorCurrent->FrameTick();
     }
+}
+
+bool CameraController::InTutorialMode() const {
+    return dynamic_cast<const CameraTutorialBehavior*>(behaviorCurrent) != nullptr;
 }
 
 }  // namespace Implementations::CameraControllers

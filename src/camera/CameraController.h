@@ -2,6 +2,7 @@
 
 #include "camera/ICameraBehaviors.h"
 #include "controls/JoystickOverride.h"
+#include "enemies/FightCamera.h"
 #include "game/Signals.h"
 
 #include "platform/content/ContentChecks.h"
@@ -26,7 +27,7 @@ namespace Implementations::CameraControllers {
 // mode, apart from the table, swaps the pitch pivot from the machine gun's
 // (pivot 0) to the launcher's (pivot 1) and shows the rocket view (virtual
 // camera 2); the first-level view is virtual camera 1.
-class CameraController final : public platform::Component {
+class CameraController final : public platform::Component, public EnemyControllers::FightCamera {
 public:
     static void Describe(platform::TypeSchema<CameraController>& schema) {
         schema.Field("_behaviorsCamera", &CameraController::_behaviorsCamera)
@@ -47,7 +48,7 @@ public:
     // Makes the mode under `key` current: the old one exits, the new one
     // enters (and may switch again; that switch stands). A key that is not in
     // the table is logged and the current mode keeps running.
-    void SetBehavior(const std::string& key);
+    void SetBehavior(std::string_view key) override;
     void SetBehaviorSignal(Game::CameraChangeSignal signal);
     // When the level has finished loading: finds the aim joystick and enters "start".
     void SetStartBehavior(Game::LoadingLevelSignal signal);
@@ -57,6 +58,11 @@ public:
     // The current mode's tick.
     void LateUpdate() override;
     void OnDestroy() override;
+
+    // What a fight group asks of the rig besides the mode switch: where to
+    // look, and whether it is in its tutorial mode (which a fight does not leave).
+    void SetTargetLook(platform::Handle<platform::Transform> look) override { targetLook = look; }
+    bool InTutorialMode() const override;
 
     // The mode under `key`, or null.
     ICameraBehaviors* Behavior(const std::string& key) const;

@@ -65,12 +65,15 @@ void CameraRotationBehavior::Aim(platform::Vector2 direction, float seconds) {
                        tower->Rotation());
     pivot->SetRotation(platform::AngleAxis(direction.y * _verticalSense * seconds, -frame->Right()) *
                        pivot->Rotation());
-    // The turret keeps only its heading and the pivot has no roll, so the
-    // limit below measures pitch alone.
+    // The turret keeps only its heading, and the pivot its pitch under that
+    // heading, so the limit below measures pitch alone. (Keeping the pivot's
+    // own heading instead lets a pitch pushed against a limit, turned one way
+    // and turned back about a slightly different axis, creep sideways off the
+    // turret frame by frame until the gun no longer points where it aims.)
     const Vector3 towerAngles = platform::EulerAngles(tower->Rotation());
     tower->SetRotation(platform::Euler(0.0f, towerAngles.y, 0.0f));
     const Vector3 pivotAngles = platform::EulerAngles(pivot->Rotation());
-    pivot->SetRotation(platform::Euler(pivotAngles.x, pivotAngles.y, 0.0f));
+    pivot->SetRotation(platform::Euler(pivotAngles.x, towerAngles.y, 0.0f));
     ApplyPitchLimit(*tower, *pivot);
 }
 

@@ -4,7 +4,8 @@
 #include "enemies/EnemyBrain.h"
 #include "enemies/EnemyCounter.h"
 #include "enemies/HealthAttribute.h"
-#include "game/Signals.h"
+#include "game/LevelResult.h"
+#include "game/LevelResultLatch.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -24,13 +25,16 @@ void EnemyBody::Describe(platform::TypeSchema<EnemyBody>& schema) {
 
 void EnemyBody::Construct(platform::Container& diContainer, platform::SignalBus& signalBus,
                           Characters::PlayerController& playerController,
-                          Assets::AssetsManager& assets) {
+                          Assets::AssetsManager& assets, Game::SaveManager& saveManager,
+                          Game::LevelResultLatch& resultLatch) {
     if (_brain != nullptr) {
         diContainer.InjectDynamic(*_brain);
     }
     _playerController = playerController;
     _signalBus = &signalBus;
     assetsManager = &assets;
+    _saveManager = &saveManager;
+    _resultLatch = &resultLatch;
 }
 
 void EnemyBody::Awake() {
@@ -54,9 +58,10 @@ void EnemyBody::SetAttrebutes() {
 }
 
 void EnemyBody::EndLevel() {
-    if (_signalBus != nullptr) {
-        _signalBus->Fire(Game::GameplayResultSignal{true});
+    if (_resultLatch == nullptr || !_resultLatch->TryShut()) {
+        return;
     }
+    Game::SendLevelResult(*_signalBus, *_saveManager, true);
 }
 
 void EnemyBody::CheckContent(platform::ContentChecks& checks) const {

@@ -24,6 +24,11 @@ namespace Implementations::Assets {
 class AssetsManager;
 }
 
+namespace Implementations::Game {
+class LevelResultLatch;
+class SaveManager;
+}  // namespace Implementations::Game
+
 namespace Implementations::EnemyControllers {
 
 class EnemyBone;
@@ -35,11 +40,13 @@ class EnemyBody : public platform::Component, public IBody {
 public:
     static void Describe(platform::TypeSchema<EnemyBody>& schema);
 
-    // Injects the brain (which injects its attributes), then keeps the rest.
-    // A subclass's own Construct runs after this one.
+    // Injects the brain (which injects its attributes), then keeps the rest;
+    // the save store and the level's result latch serve EndLevel. A
+    // subclass's own Construct runs after this one.
     void Construct(platform::Container& diContainer, platform::SignalBus& signalBus,
                    Characters::PlayerController& playerController,
-                   Assets::AssetsManager& assetsManager);
+                   Assets::AssetsManager& assetsManager, Game::SaveManager& saveManager,
+                   Game::LevelResultLatch& resultLatch);
 
     // The set-up after injection: the brain's cache, joining the fight group,
     // then the stored health and damage of the enemy's type.
@@ -63,7 +70,8 @@ public:
 
     void SetDamageDealt(float damageDealt) { _damageDealt = damageDealt; }
     float DamageDealt() const { return _damageDealt; }
-    // Reached by name from an authored animation event: the level is won.
+    // Reached by name from an authored animation event: the level is won,
+    // unless it already has its result (then nothing is sent).
     void EndLevel();
 
     IBrain* Brain() const { return _brain.get(); }
@@ -93,6 +101,10 @@ protected:
     platform::Handle<Characters::PlayerController> _playerController;
     platform::SignalBus* _signalBus = nullptr;
     float _damageDealt = 0.0f;
+
+private:
+    Game::SaveManager* _saveManager = nullptr;
+    Game::LevelResultLatch* _resultLatch = nullptr;
 };
 
 }  // namespace Implementations::EnemyControllers

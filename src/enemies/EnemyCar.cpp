@@ -4,13 +4,11 @@
 #include "enemies/EnemyBone.h"
 #include "enemies/EnemyBrain.h"
 #include "enemies/EnemyCounter.h"
-#include "enemies/HealthAttribute.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/signals/SignalBus.h"
 #include "platform/tasks/Waits.h"
 
 #include <algorithm>
@@ -20,42 +18,21 @@ namespace Implementations::EnemyControllers {
 namespace {
 
 using Praise = Game::PraiseIconsSignal::namePraise;
-using ShootResult = Game::AimShotSignal::ShootResult;
 
 }  // namespace
 
 void EnemyCar::Describe(platform::TypeSchema<EnemyCar>& schema) {
     schema.Field("_zoneSettings", &EnemyCar::_zoneSettings)
-        .Field("_spawnExplosionParticles", &EnemyCar::_spawnExplosionParticles)
         .Field("_sphereCollider", &EnemyCar::_sphereCollider)
-        .Field("_hpBar", &EnemyCar::_hpBar)
-        .Field("_shootingController", &EnemyCar::_shootingController)
-        .Field("_splineFollower", &EnemyCar::_splineFollower)
         .Field("_enemyCounter", &EnemyCar::_enemyCounter)
-        .Field("_moveSound", &EnemyCar::_moveSound)
         .Field("_moveSpeed", &EnemyCar::_moveSpeed,
                [](float speed) { return speed >= 0.0f ? std::string() : std::string("cannot be negative"); })
         .Field("_bbm", &EnemyCar::_bbm)
         .Field("_gun", &EnemyCar::_gun)
-        .Field("_marker", &EnemyCar::_marker)
         .Field("_tank", &EnemyCar::_tank)
         .Field("_projectileTank", &EnemyCar::_projectileTank)
         .Method("CarMove", &EnemyCar::CarMove)
-        .Method("Shooting", &EnemyCar::Shooting)
-        .Method("PlayerDamage", &EnemyCar::PlayerDamage);
-}
-
-void EnemyCar::Construct(platform::SignalBus& signalBus) {
-    signalBus.Subscribe<Game::PlayerDeadSignal>(*this, &EnemyCar::PlayerDead);
-}
-
-void EnemyCar::Start() {
-    if (_brain == nullptr) {
-        return;
-    }
-    if (HealthBarVehicle* bar = _hpBar.get()) {
-        bar->SetHealth(Health());
-    }
+        .Method("Shooting", &EnemyCar::Shooting);
 }
 
 void EnemyCar::LateUpdate() {
@@ -70,23 +47,11 @@ void EnemyCar::LateUpdate() {
 }
 
 void EnemyCar::OnDisable() {
-    if (_signalBus != nullptr) {
-        _signalBus->Unsubscribe<Game::PlayerDeadSignal>(*this, &EnemyCar::PlayerDead);
-    }
+    EnemyVehicle::OnDisable();
     // Every car gives its shell contract back, tank or not.
     if (assetsManager != nullptr) {
         assetsManager->RevokeAsset(_projectileTank);
     }
-}
-
-void EnemyCar::Decide(const Data::IEnemyData& data) {
-    if (_brain != nullptr) {
-        _brain->Decide(&data);
-    }
-}
-
-float EnemyCar::Health() {
-    return static_cast<HealthAttribute&>(_brain->GetAttribute(typeid(HealthAttribute))).health();
 }
 
 void EnemyCar::CarMove() {
@@ -133,32 +98,7 @@ void EnemyCar::StopAttack() {
         animator->SetBool(CarShot, false);
     }
     _tracking = false;
-    if (ShootingController* controller = _shootingController.get()) {
-        controller->Activator(false);
-        controller->DisactiveShoot();
-        controller->SetEnabled(false);
-    }
-    if (platform::GameObject* marker = _marker.get()) {
-        marker->SetActive(false);
-    }
-    if (platform::SplineFollower* follower = _splineFollower.get()) {
-        follower->SetSpeed(0.0f);
-    }
-}
-
-void EnemyCar::GetDamage(int hit, const Data::IEnemyData& data) {
-    damage = static_cast<float>(hit);
-    Decide(data);
-    if (HealthBarVehicle* bar = _hpBar.get()) {
-        bar->UpdateHP(static_cast<float>(hit));
-    }
-    if (Health() > 0.0f) {
-        if (_signalBus != nullptr) {
-            _signalBus->Fire(Game::AimShotSignal{ShootResult::Hit, {0.0f, 0.0f, 0.0f}});
-        }
-        return;
-    }
-    Dead();
+    StopTargeting();
 }
 
 void EnemyCar::Dead() {
@@ -167,7 +107,12 @@ void EnemyCar::Dead() {
     }
     dead = true;
     StopAttack();
-    SignalsFire();
+    // A tank flag on an unarmed car changes nothing: it counts as a plain car.
+    Praise praise = Praise::vehicleDestroyed;
+    if (_bbm) {
+        praise = _tank ? Praise::tankDestroyed : Praise::bbmDestroyed;
+    }
+    SignalsFire(praise);
     SpawnParticle().Forget();
     if (EnemyCounter* group = enemyCounter.get()) {
         group->RemoveFromList(*this);
@@ -196,20 +141,6 @@ void EnemyCar::StrikeOverlaps(const platform::SphereCollider& sphere) {
             OnTriggerEnter(*collider);
         }
     }
-}
-
-void EnemyCar::SignalsFire() {
-    if (_signalBus == nullptr) {
-        return;
-    }
-    // A tank flag on an unarmed car changes nothing: it counts as a plain car.
-    Praise praise = Praise::vehicleDestroyed;
-    if (_bbm) {
-        praise = _tank ? Praise::tankDestroyed : Praise::bbmDestroyed;
-    }
-    _signalBus->Fire(Game::PraiseIconsSignal{praise});
-    _signalBus->Fire(Game::AimShotSignal{ShootResult::Kill, {0.0f, 0.0f, 0.0f}});
-    _signalBus->Fire(Game::MoneyCounterSignal{_rewardCoins});
 }
 
 platform::Task EnemyCar::SpawnParticle() {
@@ -251,17 +182,6 @@ platform::Task EnemyCar::ShootShell() {
     shell->AssetObject().SetActive(true);
     shell->Shot(player->GetTransform().Position(), _damageDealt);
 }
-
-void EnemyCar::PlayerDamage() {
-    if (dead) {
-        return;
-    }
-    if (Characters::PlayerController* player = Player()) {
-        player->GetDamage(_damageDealt);
-    }
-}
-
-void EnemyCar::PlayerDead(Game::PlayerDeadSignal /*signal*/) { StopAttack(); }
 
 void EnemyCar::OnTriggerEnter(platform::Collider& other) {
     // Both sides hear a trigger contact: a trigger touching this car touched

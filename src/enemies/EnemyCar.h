@@ -1,12 +1,8 @@
 #pragma once
 
 #include "assets/AddressableInstantiateContract.h"
-#include "audio/AudioPlayer.h"
-#include "enemies/EnemyBody.h"
+#include "enemies/EnemyVehicle.h"
 #include "enemies/EnemyWeapon.h"
-#include "enemies/HealthBarVehicle.h"
-#include "enemies/ShootingController.h"
-#include "game/Signals.h"
 #include "weapons/Projectile.h"
 
 #include "platform/content/ContentChecks.h"
@@ -14,9 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
-#include "platform/kits/spline/SplineFollower.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/tasks/Task.h"
 
 #include <string_view>
@@ -32,9 +26,9 @@ class EnemyCounter;
 // on the player come from its authored animation events. A dying car leaves a
 // short blast that crushes the soldiers next to it, pays its reward and raises
 // its destroyed praise at once.
-class EnemyCar final : public EnemyBody {
+class EnemyCar final : public EnemyVehicle {
 public:
-    using Super = EnemyBody;
+    using Super = EnemyVehicle;
     using ProjectileContract = Assets::AddressableInstantiateContract<Weapon::Projectile>;
 
     static constexpr std::string_view Move = "IsMoving";
@@ -55,9 +49,6 @@ public:
 
     static void Describe(platform::TypeSchema<EnemyCar>& schema);
 
-    // Runs after the body's own: listens for the player's death.
-    void Construct(platform::SignalBus& signalBus);
-
     // Authored event: drives off along the spline and starts the car's second
     // group. A wreck does not drive, but still starts that group, so the
     // fight never waits for targets nobody woke.
@@ -66,14 +57,8 @@ public:
     void StartMove() override;
     // Silences the engine, ends aiming and the target test, and stops the car where it is.
     void StopAttack() override;
-    // Every hit lowers health and the bar, also on a wreck; the hit that
-    // empties the health kills.
-    void GetDamage(int damage, const Data::IEnemyData& data) override;
     // Animation event: the turret gun's effects and, for a tank, a shell at the player.
     void Shooting();
-    // Animation event: one hit on the player, unless the car is dead.
-    void PlayerDamage();
-    void PlayerDead(Game::PlayerDeadSignal signal);
 
     bool IsTracking() const { return _tracking; }
     bool IsBbm() const { return _bbm; }
@@ -82,38 +67,29 @@ public:
     // The steps and parts each kind of car needs.
     void CheckContent(platform::ContentChecks& checks) const;
 
-    void Start() override;
     void LateUpdate() override;
+    // Also gives the shell contract back.
     void OnDisable() override;
     // Something entered the blast sphere.
     void OnTriggerEnter(platform::Collider& other) override;
 
     // The authored parts; public so code can build a car the way content does.
     ZoneSettings _zoneSettings;
-    platform::Handle<platform::ParticleSystem> _spawnExplosionParticles;
     platform::Handle<platform::SphereCollider> _sphereCollider;
-    platform::Handle<HealthBarVehicle> _hpBar;
-    platform::Handle<ShootingController> _shootingController;
-    platform::Handle<platform::SplineFollower> _splineFollower;
     platform::Handle<EnemyCounter> _enemyCounter;
-    platform::Handle<Audio::AudioPlayer> _moveSound;
     float _moveSpeed = 6.9f;
     bool _bbm = false;
     platform::Handle<Weapon::EnemyWeapon> _gun;
-    platform::Handle<platform::GameObject> _marker;
     bool _tank = false;
     ProjectileContract _projectileTank;
 
 private:
-    void Dead();
-    void SignalsFire();
+    void Dead() override;
     // The explosion; the blast sphere goes off a moment later.
     platform::Task SpawnParticle();
     platform::Task ShootShell();
     // Strikes what already lies inside the grown blast sphere.
     void StrikeOverlaps(const platform::SphereCollider& sphere);
-    void Decide(const Data::IEnemyData& data);
-    float Health();
 
     // Bodies the blast sphere already struck, each once.
     std::vector<platform::ObjectId> _cachedHitEnemy;

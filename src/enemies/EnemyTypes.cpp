@@ -24,6 +24,8 @@
 #include "enemies/ShootingController.h"
 
 #include "assets/AssetsManager.h"
+#include "game/LevelResultLatch.h"
+#include "game/SaveManager.h"
 #include "progression/ProgressionManager.h"
 
 #include "platform/content/TypeRegistration.h"

@@ -2,11 +2,9 @@
 
 #include "enemies/EnemyBrain.h"
 #include "enemies/EnemyCounter.h"
-#include "enemies/HealthAttribute.h"
 
 #include "platform/core/Time.h"
 #include "platform/math/Vector.h"
-#include "platform/signals/SignalBus.h"
 #include "platform/tasks/Waits.h"
 
 namespace Implementations::EnemyControllers {
@@ -14,41 +12,20 @@ namespace Implementations::EnemyControllers {
 namespace {
 
 using Praise = Game::PraiseIconsSignal::namePraise;
-using ShootResult = Game::AimShotSignal::ShootResult;
 
 }  // namespace
 
 void Helicopter::Describe(platform::TypeSchema<Helicopter>& schema) {
-    schema.Field("_spawnExplosionParticles", &Helicopter::_spawnExplosionParticles)
-        .Field("_hpBar", &Helicopter::_hpBar)
-        .Field("_shootingController", &Helicopter::_shootingController)
-        .Field("_splineFollower", &Helicopter::_splineFollower)
-        .Field("_moveSound", &Helicopter::_moveSound)
-        .Field("_moveSpeed", &Helicopter::_moveSpeed,
+    schema.Field("_moveSpeed", &Helicopter::_moveSpeed,
                [](float speed) { return speed >= 0.0f ? std::string() : std::string("cannot be negative"); })
         .Field("_speedFly", &Helicopter::_speedFly,
                [](float speed) { return speed > 0.0f ? std::string() : std::string("must be above 0"); })
         .Field("_gun", &Helicopter::_gun)
-        .Field("_marker", &Helicopter::_marker)
         .Field("_flyPoints", &Helicopter::_flyPoints)
         .Method("StartFly", &Helicopter::StartFly)
         .Method("EndPoint", &Helicopter::EndPoint)
         .Method("Shooting", &Helicopter::Shooting)
-        .Method("PlayerDamage", &Helicopter::PlayerDamage)
         .Method("SpawnParticle", &Helicopter::SpawnParticle);
-}
-
-void Helicopter::Construct(platform::SignalBus& signalBus) {
-    signalBus.Subscribe<Game::PlayerDeadSignal>(*this, &Helicopter::PlayerDead);
-}
-
-void Helicopter::Start() {
-    if (_brain == nullptr) {
-        return;
-    }
-    if (HealthBarVehicle* bar = _hpBar.get()) {
-        bar->SetHealth(Health());
-    }
 }
 
 void Helicopter::LateUpdate() {
@@ -58,22 +35,6 @@ void Helicopter::LateUpdate() {
     if (Characters::PlayerController* player = Player()) {
         GetTransform().LookAt(player->GetTransform().Position());
     }
-}
-
-void Helicopter::OnDisable() {
-    if (_signalBus != nullptr) {
-        _signalBus->Unsubscribe<Game::PlayerDeadSignal>(*this, &Helicopter::PlayerDead);
-    }
-}
-
-void Helicopter::Decide(const Data::IEnemyData& data) {
-    if (_brain != nullptr) {
-        _brain->Decide(&data);
-    }
-}
-
-float Helicopter::Health() {
-    return static_cast<HealthAttribute&>(_brain->GetAttribute(typeid(HealthAttribute))).health();
 }
 
 platform::BoxCollider* Helicopter::OwnCollider() {
@@ -193,32 +154,7 @@ void Helicopter::StopAttack() {
     if (platform::Animator* animator = _animator.get()) {
         animator->SetBool(Shot, false);
     }
-    if (ShootingController* controller = _shootingController.get()) {
-        controller->Activator(false);
-        controller->DisactiveShoot();
-        controller->SetEnabled(false);
-    }
-    if (platform::GameObject* marker = _marker.get()) {
-        marker->SetActive(false);
-    }
-    if (platform::SplineFollower* follower = _splineFollower.get()) {
-        follower->SetSpeed(0.0f);
-    }
-}
-
-void Helicopter::GetDamage(int hit, const Data::IEnemyData& data) {
-    damage = static_cast<float>(hit);
-    Decide(data);
-    if (HealthBarVehicle* bar = _hpBar.get()) {
-        bar->UpdateHP(static_cast<float>(hit));
-    }
-    if (Health() > 0.0f) {
-        if (_signalBus != nullptr) {
-            _signalBus->Fire(Game::AimShotSignal{ShootResult::Hit, {0.0f, 0.0f, 0.0f}});
-        }
-        return;
-    }
-    Dead();
+    StopTargeting();
 }
 
 void Helicopter::Dead() {
@@ -237,7 +173,7 @@ void Helicopter::Dead() {
     }
     dead = true;
     StopAttack();
-    SignalsFire();
+    SignalsFire(Praise::helicopterDestroyed);
     SpawnParticle();
     if (EnemyCounter* group = enemyCounter.get()) {
         group->RemoveFromList(*this);
@@ -246,15 +182,6 @@ void Helicopter::Dead() {
         bar->GetGameObject().SetActive(false);
     }
     Decide(Data::DeadData{});
-}
-
-void Helicopter::SignalsFire() {
-    if (_signalBus == nullptr) {
-        return;
-    }
-    _signalBus->Fire(Game::PraiseIconsSignal{Praise::helicopterDestroyed});
-    _signalBus->Fire(Game::AimShotSignal{ShootResult::Kill, {0.0f, 0.0f, 0.0f}});
-    _signalBus->Fire(Game::MoneyCounterSignal{_rewardCoins});
 }
 
 void Helicopter::Shooting() {
@@ -268,22 +195,11 @@ void Helicopter::Shooting() {
     }
 }
 
-void Helicopter::PlayerDamage() {
-    if (dead) {
-        return;
-    }
-    if (Characters::PlayerController* player = Player()) {
-        player->GetDamage(_damageDealt);
-    }
-}
-
 void Helicopter::SpawnParticle() {
     if (platform::ParticleSystem* particles = _spawnExplosionParticles.get()) {
         particles->Play();
     }
 }
-
-void Helicopter::PlayerDead(Game::PlayerDeadSignal /*signal*/) { StopAttack(); }
 
 void Helicopter::CheckContent(platform::ContentChecks& checks) const {
     EnemyBody::CheckContent(checks);

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "audio/AudioPlayer.h"
-#include "enemies/EnemyBody.h"
+#include "enemies/EnemyVehicle.h"
 #include "enemies/EnemyWeapon.h"
-#include "enemies/HealthBarVehicle.h"
-#include "enemies/ShootingController.h"
-#include "game/Signals.h"
 
 #include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
-#include "platform/kits/spline/SplineFollower.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/tasks/Task.h"
 
 #include <string_view>
@@ -27,9 +21,9 @@ namespace Implementations::EnemyControllers {
 // two fly points, pausing at each to shoot. The shots and the hits on the
 // player come from the animations the strafing starts. Killing it pays its
 // reward and raises its destroyed praise at once.
-class Helicopter final : public EnemyBody {
+class Helicopter final : public EnemyVehicle {
 public:
-    using Super = EnemyBody;
+    using Super = EnemyVehicle;
 
     static constexpr std::string_view Idle = "IsIdle";
     static constexpr std::string_view Shot = "Shooting";
@@ -42,9 +36,6 @@ public:
 
     static void Describe(platform::TypeSchema<Helicopter>& schema);
 
-    // Runs after the body's own: listens for the player's death.
-    void Construct(platform::SignalBus& signalBus);
-
     // Authored event: the approach, with the rotor sound and the speed ramp.
     // A wreck stays where it fell.
     void StartFly();
@@ -54,39 +45,26 @@ public:
     void StartMove() override;
     // Ends aiming, shooting and the target test; the strafing goes on.
     void StopAttack() override;
-    void GetDamage(int damage, const Data::IEnemyData& data) override;
     // Animation event: every gun fires, in order, unless dead.
     void Shooting();
-    // Animation event: one hit on the player, unless dead.
-    void PlayerDamage();
     // Authored event: the explosion effect.
     void SpawnParticle();
-    void PlayerDead(Game::PlayerDeadSignal signal);
 
     bool IsTraking() const { return _traking; }
 
     // The steps, parts and the two fly points a helicopter needs.
     void CheckContent(platform::ContentChecks& checks) const;
 
-    void Start() override;
     void LateUpdate() override;
-    void OnDisable() override;
 
     // The authored parts; public so code can build a helicopter the way content does.
-    platform::Handle<platform::ParticleSystem> _spawnExplosionParticles;
-    platform::Handle<HealthBarVehicle> _hpBar;
-    platform::Handle<ShootingController> _shootingController;
-    platform::Handle<platform::SplineFollower> _splineFollower;
-    platform::Handle<Audio::AudioPlayer> _moveSound;
     float _moveSpeed = 6.9f;
     float _speedFly = 1.0f;
     std::vector<platform::Handle<Weapon::EnemyWeapon>> _gun;
-    platform::Handle<platform::GameObject> _marker;
     std::vector<platform::Handle<platform::Transform>> _flyPoints;
 
 private:
-    void Dead();
-    void SignalsFire();
+    void Dead() override;
     // The approach speed grows by 0.1 a physics step up to _moveSpeed; it
     // ends when the helicopter dies.
     platform::Task SetSpeed();
@@ -94,8 +72,6 @@ private:
     platform::Task FlyPoints();
     // One leg toward `target`; false when it ended because the helicopter died.
     platform::TaskOf<bool> FlyTo(platform::Vector3 target, bool stopWhenDead);
-    void Decide(const Data::IEnemyData& data);
-    float Health();
     platform::BoxCollider* OwnCollider();
 
     platform::Handle<platform::BoxCollider> _collider;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/SceneContainers.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/di/Installer.h"
@@ -17,7 +18,7 @@ namespace Implementations::Game {
 // The composition root: a component of the first scene that holds the game's
 // installers in three authored lists and runs them when its scene injects it,
 // before any component that takes a service.
-class GameInstaller final : public platform::Component {
+class GameInstaller final : public platform::Component, public platform::BindingComponent {
 public:
     using InstallerList = std::vector<std::unique_ptr<platform::Installer>>;
 

@@ -8,6 +8,7 @@
 #include "flow/AudioManagerMonoInstaller.h"
 #include "flow/EconomicManagerInstaller.h"
 #include "flow/GameInstaller.h"
+#include "flow/LevelInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/GameManagerInstaller.h"
 #include "flow/LoadingConfig.h"
@@ -105,6 +106,7 @@ void RegisterGameTypes() {
     RegisterLevelTable();
     platform::RegisterComponentType<GameInstaller>("GameInstaller");
     platform::RegisterComponentType<Implementations::Audio::AudioManagerMonoInstaller>("AudioManagerMonoInstaller");
+    platform::RegisterComponentType<LevelInstaller>("LevelInstaller");
     platform::RegisterComponentType<SetTargetFrameRate>("SetTargetFrameRate");
     platform::RegisterComponentType<Implementations::UI::FirstScreen>("FirstScreen");
     platform::ContentLibrary::RegisterPackCheck(&CheckStartScreenLevelCount);

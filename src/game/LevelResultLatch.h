@@ -35,6 +35,9 @@ public:
 
     // True while a level is loaded and no sender has reported its result.
     bool IsOpen() const { return _loaded && _shutLevel != _level; }
+    // True once a sender has reported the loaded level's result; false while
+    // no level is loaded (a scene run on its own plays on).
+    bool IsShut() const { return _loaded && _shutLevel == _level; }
     // For senders: true once per loaded level, for the first caller; the
     // latch is shut from then on until the next level has loaded.
     bool TryShut();

@@ -42,13 +42,13 @@ void PlayerController::Describe(platform::TypeSchema<PlayerController>& schema) 
         .Field("health", &PlayerController::_health);
 }
 
-void PlayerController::Construct(platform::SignalBus& signalBus, Game::SaveManager& saveManager) {
+void PlayerController::Construct(platform::SignalBus& signalBus, Game::SaveManager& saveManager,
+                                 Game::LevelResultLatch& resultLatch) {
     _signalBus = &signalBus;
     _saveManager = &saveManager;
+    _resultLatch = &resultLatch;
     _signalBus->Subscribe<Game::LevelStartedSignal>(*this, &PlayerController::UpdateStats);
     _signalBus->Subscribe<Game::FirstEnterSignal>(*this, &PlayerController::FirstEnterSignalHandler);
-    _signalBus->Subscribe<Game::GameplayResultSignal>(*this, &PlayerController::ResultSent);
-    _signalBus->Subscribe<Game::GetRocketScreenSignal>(*this, &PlayerController::RocketScreenSent);
 }
 
 platform::Animator* PlayerController::animator() const { return _animator.get(); }
@@ -114,10 +114,6 @@ void PlayerController::HideCharAnimator() {
     }
 }
 
-void PlayerController::ResultSent(Game::GameplayResultSignal /*signal*/) { _resultSent = true; }
-
-void PlayerController::RocketScreenSent(Game::GetRocketScreenSignal /*signal*/) { _resultSent = true; }
-
 void PlayerController::LateUpdate() {
     if (const platform::SplineFollower* follower = splineFollower.get()) {
         _signalBus->Fire(Game::PathCounterSignal{static_cast<float>(follower->Progress())});
@@ -139,7 +135,7 @@ void PlayerController::OnTriggerEnter(platform::Collider& /*other*/) {
 }
 
 void PlayerController::GetDamage(float damage) {
-    if (_isDead || _dying || _resultSent) {
+    if (_isDead || _dying || (_resultLatch != nullptr && _resultLatch->IsShut())) {
         return;
     }
     if (Audio::AudioPlayer* sound = _getDamage.get()) {
@@ -214,10 +210,10 @@ platform::Task PlayerController::Dead() {
 
 platform::Task PlayerController::Lose() {
     co_await platform::Delay(LoseMilliseconds);
-    if (_resultSent) {
-        co_return;
+    // A win (or the rocket screen) during the wait already is the level's result.
+    if (_resultLatch->TryShut()) {
+        Game::SendLevelResult(*_signalBus, *_saveManager, false);
     }
-    Game::SendLevelResult(*_signalBus, *_saveManager, false);
 }
 
 void PlayerController::OnDestroy() {
@@ -226,8 +222,6 @@ void PlayerController::OnDestroy() {
     }
     _signalBus->Unsubscribe<Game::LevelStartedSignal>(*this, &PlayerController::UpdateStats);
     _signalBus->Unsubscribe<Game::FirstEnterSignal>(*this, &PlayerController::FirstEnterSignalHandler);
-    _signalBus->Unsubscribe<Game::GameplayResultSignal>(*this, &PlayerController::ResultSent);
-    _signalBus->Unsubscribe<Game::GetRocketScreenSignal>(*this, &PlayerController::RocketScreenSent);
 }
 
 }  // namespace Implementations::Characters

@@ -3,6 +3,7 @@
 #include "audio/AudioPlayer.h"
 #include "camera/ICameraVehicle.h"
 #include "enemies/PlayerTarget.h"
+#include "game/LevelResultLatch.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/ICharacter.h"
@@ -30,9 +31,9 @@ namespace Implementations::Characters {
 // in two steps, dies, and reports the lost level. It publishes the route
 // progress every frame. The soldiers keep their shared kill streak on it.
 //
-// One result per level: once any result (or the rocket screen) went out for
-// this level the vehicle sends no loss and ignores further hits; the vehicle
-// lives as long as its level, so its own latch is the level's.
+// One result per level, through the level's result latch: the loss goes out
+// only if no result (nor the rocket screen) went out for the level first, and
+// once the level has its result the vehicle ignores further hits.
 class PlayerController final : public platform::Component,
                                public ICharacter,
                                public EnemyControllers::PlayerTarget,
@@ -50,9 +51,10 @@ public:
 
     static void Describe(platform::TypeSchema<PlayerController>& schema);
 
-    // Subscribes UpdateStats and FirstEnterSignalHandler, and the result
-    // latch; OnDestroy unsubscribes them.
-    void Construct(platform::SignalBus& signalBus, Game::SaveManager& saveManager);
+    // Subscribes UpdateStats and FirstEnterSignalHandler; OnDestroy
+    // unsubscribes them.
+    void Construct(platform::SignalBus& signalBus, Game::SaveManager& saveManager,
+                   Game::LevelResultLatch& resultLatch);
 
     platform::Animator* animator() const override;
     void animator(platform::Animator* value) override;
@@ -102,8 +104,6 @@ private:
     void UpdateStats(Game::LevelStartedSignal signal);
     platform::Task LevelStart();
     void FirstEnterSignalHandler(Game::FirstEnterSignal signal);
-    void ResultSent(Game::GameplayResultSignal signal);
-    void RocketScreenSent(Game::GetRocketScreenSignal signal);
     platform::Task Dead();
     platform::Task Lose();
     // Puts the material of this damage step on the body and gun renderers;
@@ -134,9 +134,9 @@ private:
     std::unique_ptr<ICharacterState> _currentState;
     platform::SignalBus* _signalBus = nullptr;
     Game::SaveManager* _saveManager = nullptr;
+    Game::LevelResultLatch* _resultLatch = nullptr;
     float _maxHealth = 0.0f;
-    bool _dying = false;       // set before PlayerDeadSignal goes out, so a hit inside it cannot kill again
-    bool _resultSent = false;  // this level already has its result
+    bool _dying = false;  // set before PlayerDeadSignal goes out, so a hit inside it cannot kill again
 };
 
 }  // namespace Implementations::Characters

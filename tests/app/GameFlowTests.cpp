@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,7 +194,10 @@ TEST_F(GameFlow, WinsAdvanceThroughTheLevelsAndWrapWithEnemyGrowth) {
         EXPECT_EQ(Pref("CurrentLevel"), level == 6 ? 1 : level + 1);
         EXPECT_EQ(Pref("MoneyPull"), moneyPerWin[level - 1]);
         EXPECT_EQ(Pref("MoneyCounter"), money);
-        EXPECT_EQ(recorder->Count<EnemyUpgradeSignal>(), level == 6 ? 1u : 0u);
+        // Each route switches growth off as it starts; only the wrap switches it on.
+        const std::vector<EnemyUpgradeSignal> growth = recorder->All<EnemyUpgradeSignal>();
+        EXPECT_EQ(std::count_if(growth.begin(), growth.end(), [](const EnemyUpgradeSignal& s) { return s.canUpgrade; }),
+                  level == 6 ? 1 : 0);
 
         const std::vector<std::string> seen = CountUpAndPress<Implementations::UI::WinScreen>();
         ASSERT_GE(seen.size(), 3u);
@@ -205,7 +210,7 @@ TEST_F(GameFlow, WinsAdvanceThroughTheLevelsAndWrapWithEnemyGrowth) {
         const std::string name = "level" + std::to_string(next);
         EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Persistent", "first", name, name + "_ui"}));
     }
-    EXPECT_TRUE(recorder->Last<EnemyUpgradeSignal>().canUpgrade);
+    EXPECT_TRUE(recorder->All<EnemyUpgradeSignal>().back().canUpgrade);
     EXPECT_EQ(UpgradeScreenLabel(1), "LEVEL 7");
     EXPECT_EQ(recorder->Count<LoadingLevelSignal>(), 14u);
 }

@@ -63,6 +63,20 @@ TEST_F(CameraRig, ThePitchLimitReturnsThePivotToTheLimitInTheSameFrame) {
     }
 }
 
+// A thumb held down past the bottom limit while the turret swings round: the
+// pivot stays at the limit under the turret's heading, frame after frame,
+// instead of creeping sideways off it.
+TEST_F(CameraRig, APitchHeldAgainstItsLimitWhileTurningKeepsTheTurretsHeading) {
+    Ready();
+    Object("turret").SetRotation(Identity());
+    Object("gunPivot").SetRotation(Identity());
+    for (int frame = 0; frame < 600; ++frame) {
+        Rotate().Aim({0.05f, -1.0f}, 1.0f / 60.0f);
+    }
+    EXPECT_NEAR(Heading(Object("gunPivot")), Heading(Object("turret")), 1e-2f);
+    EXPECT_NEAR(PitchUp(Object("gunPivot")), -20.0f, 1e-2f);
+}
+
 TEST_F(CameraRig, AHeldFrameTakesTheTurretsTiltAndThePivotsRollAway) {
     Ready();
     Object("turret").SetRotation(Euler(0, 30, 0));

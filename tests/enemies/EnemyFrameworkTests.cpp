@@ -9,6 +9,9 @@
 #include "platform/core/Time.h"
 #include "platform/math/QuaternionMath.h"
 #include "platform/math/Vector.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderAssets.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -225,19 +228,101 @@ TEST(MotionOperation, AWalkEndsQuietlyWhenItsRunPointOrBodyIsGone) {
     EXPECT_FALSE(parts.animator->GetBool("IsShooting"));
 }
 
-TEST(EnemyBody, EndLevelWinsAndUnknownAnimationEventKeysDoNothing) {
+TEST(EnemyBody, EndLevelWinsOnceThroughTheLevelsLatchAndUnknownAnimationEventKeysDoNothing) {
     EnemyStage stage;
     SoldierParts parts = stage.MakeSoldier();
     testing_support::SignalRecorder recorder(stage.bus);
     recorder.Listen<GameplayResultSignal>();
 
     parts.soldier->EndLevel();
-
     ASSERT_EQ(recorder.Count<GameplayResultSignal>(), 1u);
     EXPECT_TRUE(recorder.Last<GameplayResultSignal>().isCompleted);
+    EXPECT_TRUE(stage.Latch().IsShut());
+
+    // The level has its result: a second event, from this enemy or another, sends nothing.
+    parts.soldier->EndLevel();
+    EXPECT_EQ(recorder.Count<GameplayResultSignal>(), 1u);
+
+    // Nor does one while the next level loads.
+    stage.bus.Fire(LoadingLevelSignal{false});
+    parts.soldier->EndLevel();
+    EXPECT_EQ(recorder.Count<GameplayResultSignal>(), 1u);
 
     auto& handler = stage.world.Spawn("Events").AddComponent<AnimationEventsHandler>();
     handler.InvokeEvent("nothing here");
+}
+
+// Two cars drawn with one shared paint, and a soldier's skinned body: the
+// first car and the soldier die.
+struct DeadLookStage {
+    DeadLookStage() {
+        platform::RenderAssets::AddMaterial("paint", paintLook);
+        platform::RenderAssets::AddMaterial("burnt", burntLook);
+        paint = platform::RenderAssets::GetMaterial("paint");
+        wreck = &Renderer<platform::MeshRenderer>("Wreck", {paint, metal});
+        other = &Renderer<platform::MeshRenderer>("Other car", {paint, metal});
+        body = &Renderer<platform::SkinnedMeshRenderer>("Soldier body", {paint});
+        death._meshRenderer.emplace_back(*wreck);
+        death._skinnedMeshRenderer.emplace_back(*body);
+        death._deadMaterial = {"burnt"};
+    }
+    ~DeadLookStage() { platform::RenderAssets::Clear(); }
+    DeadLookStage(const DeadLookStage&) = delete;
+    DeadLookStage& operator=(const DeadLookStage&) = delete;
+
+    template <class T>
+    T& Renderer(const char* name, std::vector<std::shared_ptr<platform::Material>> materials) {
+        T& renderer = stage.world.Spawn(name).AddComponent<T>();
+        renderer.materials = std::move(materials);
+        return renderer;
+    }
+    void Die() { death.Execute(Data::DeadData{}, brain); }
+
+    const platform::Material paintLook{{0.4f, 0.45f, 0.3f, 1.0f}};
+    const platform::Material burntLook{{0.1f, 0.1f, 0.1f, 1.0f}};
+    EnemyStage stage;
+    std::shared_ptr<platform::Material> paint;
+    std::shared_ptr<platform::Material> metal = std::make_shared<platform::Material>();
+    platform::MeshRenderer* wreck = nullptr;
+    platform::MeshRenderer* other = nullptr;
+    platform::SkinnedMeshRenderer* body = nullptr;
+    EnemyBrain brain;
+    Operations::DeadOperation death;
+};
+
+TEST(DeadOperation, TheListedRenderersTakeTheDeadMaterialAndTheirSharersKeepThePaint) {
+    DeadLookStage look;
+    testing_support::LogCapture log;
+    look.Die();
+
+    const auto burnt = platform::RenderAssets::GetMaterial("burnt");
+    EXPECT_EQ(look.wreck->materials.SharedMaterial(0), burnt);
+    EXPECT_EQ(look.wreck->materials.SharedMaterial(1), look.metal);  // only the renderer's own material
+    EXPECT_EQ(look.body->materials.SharedMaterial(0), burnt);
+    EXPECT_EQ(look.other->materials.SharedMaterial(0), look.paint);
+    EXPECT_EQ(*look.paint, look.paintLook);
+    EXPECT_EQ(*burnt, look.burntLook);  // put in shared, not copied and changed
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(DeadOperation, AMissingDeadMaterialOrRendererIsSkippedWithOneLogLine) {
+    DeadLookStage look;
+    look.death._deadMaterial = {};
+    {
+        testing_support::LogCapture log;
+        look.Die();
+        EXPECT_EQ(look.wreck->materials.SharedMaterial(0), look.paint);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("the dead look is missing"));
+    }
+
+    look.death._deadMaterial = {"burnt"};
+    platform::GameObject::Destroy(look.body->GetGameObject());
+    look.stage.world.Frames(1);
+    testing_support::LogCapture log;
+    look.Die();
+    EXPECT_EQ(look.wreck->materials.SharedMaterial(0), platform::RenderAssets::GetMaterial("burnt"));
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 }  // namespace
@@ -289,6 +374,27 @@ TEST(EnemyContent, AWholeSoldierPassesAndMissingPartsAreNamedWhereTheyAre) {
                   "Broken/CommonSoldier._brain._attributesContainer: has no MotionSpeedAttribute",
                   "Broken/CommonSoldier._shootingController: is required",
                   "Broken/CommonSoldier._weapon: is required",
+              }));
+}
+
+TEST(EnemyContent, RenderersToDressAtDeathNeedTheDeadMaterial) {
+    EnemyStage stage;
+    auto& renderer = stage.world.Spawn("Look").AddComponent<platform::MeshRenderer>();
+    Operations::DeadOperation death;
+    death._body = stage.world.Spawn("Body").AddComponent<platform::Animator>();
+    death._dead = stage.world.Spawn("Sound").AddComponent<Implementations::Audio::AudioPlayer>();
+    platform::ContentChecks bare("templates/car.json");
+    bare.CheckObject("Car", typeid(Operations::DeadOperation), &death);
+    EXPECT_TRUE(bare.Issues().empty()) << ::testing::PrintToString(Problems(bare));
+
+    death._meshRenderer.emplace_back(renderer);
+    death._skinnedMeshRenderer.emplace_back();
+    platform::ContentChecks dressed("templates/car.json");
+    dressed.CheckObject("Car", typeid(Operations::DeadOperation), &death);
+    EXPECT_EQ(Problems(dressed),
+              (std::vector<std::string>{
+                  "Car._skinnedMeshRenderer[0]: is required",
+                  "Car._deadMaterial: is required: the listed renderers take it at death",
               }));
 }
 

@@ -25,6 +25,7 @@
 #include "flow/GameManagerInstaller.h"
 #include "flow/ProgressionManagerInstaller.h"
 #include "flow/SaveManagerInstaller.h"
+#include "game/LevelResultLatch.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/PlayerController.h"
@@ -178,6 +179,10 @@ public:
         project.BindSingle<Implementations::Audio::AudioManager>();
         project.BindSingle<SaveManager>();
         project.BindSingle<Implementations::Progression::ProgressionManager>();
+        // The stage plays a loaded level, so the level's one result is still to come.
+        project.BindSingle<LevelResultLatch>();
+        project.Resolve<LevelResultLatch>();
+        bus.Fire(LoadingLevelSignal{true});
         // The vehicle seeds its health (300) as it starts, one frame on.
         platform::GameObject& vehicle = world.scene.CreateObject("Player");
         vehicle.SetTag("Player");
@@ -191,6 +196,7 @@ public:
         return project.Resolve<Implementations::Progression::ProgressionManager>();
     }
     SaveManager& Save() { return project.Resolve<SaveManager>(); }
+    LevelResultLatch& Latch() { return project.Resolve<LevelResultLatch>(); }
 
     // Injects every component of the tree, then brings it to life, as a loader does.
     void InjectAndSpawn(platform::GameObject& root) {

@@ -8,6 +8,7 @@
 #include "flow/GameManagerInstaller.h"
 #include "flow/ProgressionManagerInstaller.h"
 #include "flow/SaveManagerInstaller.h"
+#include "game/LevelResultLatch.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/PlayerController.h"
@@ -22,6 +23,8 @@
 #include "platform/di/Container.h"
 #include "platform/kits/ragdoll/Ragdoll.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
+#include "platform/render/RenderAssets.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/signals/SignalBus.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +39,7 @@ using namespace Implementations::EnemyControllers;
 using namespace Implementations::Game;
 
 constexpr const char* SceneGuid = "9a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d";
+constexpr const char* DeadLookGuid = "a6ef7e5d6cf358b0ea56adf898bd3c77";
 
 // The pack's soldier test scene, headless on the physics world: three
 // soldiers (one armoured) behind cover, their fight group, the vehicle and
@@ -43,6 +47,7 @@ constexpr const char* SceneGuid = "9a0b1c2d3e4f5a6b7c8d9e0f1a2b3c4d";
 struct SoldierScene {
     SoldierScene() {
         app::RegisterAllTypes();
+        platform::RenderAssets::UseLibrary(&library);
         DeclareSignals(bus, GameManagerInstaller::DeclaredSignals{});
         DeclareSignals(bus, SaveManagerInstaller::DeclaredSignals{});
         DeclareSignals(bus, ProgressionManagerInstaller::DeclaredSignals{});
@@ -55,6 +60,9 @@ struct SoldierScene {
         project.BindSingle<Implementations::Audio::AudioManager>();
         project.BindSingle<SaveManager>();
         project.BindSingle<Implementations::Progression::ProgressionManager>();
+        project.BindSingle<LevelResultLatch>();
+        project.Resolve<LevelResultLatch>();
+        bus.Fire(LoadingLevelSignal{true});
 
         platform::Build build = library.BuildScene(SceneGuid, world.scene);
         // The vehicle is the scene's binding that every enemy takes.
@@ -82,6 +90,10 @@ struct SoldierScene {
         }
         world.Steps(1);
     }
+
+    ~SoldierScene() { platform::RenderAssets::Clear(); }
+    SoldierScene(const SoldierScene&) = delete;
+    SoldierScene& operator=(const SoldierScene&) = delete;
 
     static std::vector<EnemyBone*> Bones(const CommonSoldier& soldier) {
         return soldier.GetGameObject().GetComponentsInChildren<EnemyBone>();
@@ -166,6 +178,10 @@ TEST(SoldierScene, AGroupBehindCoverWalksOutShootsTheVehicleDiesIntoRagdollsAndR
         const auto* ragdoll = soldier->GetGameObject().GetComponentInChildren<platform::Ragdoll>();
         ASSERT_NE(ragdoll, nullptr);
         EXPECT_TRUE(ragdoll->IsDead());
+        // ... and drawn in the dead look.
+        const auto* look = soldier->GetGameObject().GetComponentInChildren<platform::SkinnedMeshRenderer>();
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->materials.SharedMaterial(0), platform::RenderAssets::GetMaterial(DeadLookGuid));
     }
     // Limp, the bodies fall over onto the ground.
     for (std::size_t i = 0; i < heads.size(); ++i) {

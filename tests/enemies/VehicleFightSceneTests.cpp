@@ -9,6 +9,8 @@
 #include "platform/kits/destruction/DestructionBody.h"
 #include "platform/kits/spline/Spline.h"
 #include "platform/kits/spline/SplineShape.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@ constexpr const char* TankGuid = "7ae1264b87d541688a777b2c5b9bbefc";
 constexpr const char* HelicopterGuid = "5d7879f39ed14fb1bd4c9e007f1beb08";
 constexpr const char* FenceGuid = "4e9da59697674773a1af38dff5a8a4bf";
 constexpr const char* ShellGuid = "3c901bd9bcb942f0ac9ca8cd160ae852";
+constexpr const char* BurntGuid = "653db585b686b72260905538d8bbf4df";
 
 // The pack's vehicle templates on the enemies' stage: a car on its convoy
 // spline, a tank that fires the pack's shells, a helicopter on its approach,
@@ -32,6 +35,7 @@ constexpr const char* ShellGuid = "3c901bd9bcb942f0ac9ca8cd160ae852";
 struct VehicleFight : VehicleStage {
     VehicleFight() {
         app::RegisterAllTypes();
+        platform::RenderAssets::UseLibrary(&library);
         group = &MakeGroup("Vehicle group");
         shellObject = &Spawn(ShellGuid, {0.0f, 0.0f, 0.0f});
         shells.shell = shellObject->GetComponent<Implementations::Weapon::Projectile>();
@@ -55,6 +59,10 @@ struct VehicleFight : VehicleStage {
         player->splineFollower = *route;
         world.Steps(1);
     }
+
+    ~VehicleFight() { platform::RenderAssets::Clear(); }
+    VehicleFight(const VehicleFight&) = delete;
+    VehicleFight& operator=(const VehicleFight&) = delete;
 
     platform::GameObject& Spawn(const char* guid, platform::Vector3 position) {
         platform::Build build = library.BuildTemplate(guid, world.scene);
@@ -138,6 +146,16 @@ TEST(VehicleFightScene, ConvoyTankAndHelicopterFightDieToHitsAndTheVehicleCrashe
     }
     EXPECT_EQ(money, (std::vector<int>{30, 100, 60}));
     EXPECT_TRUE(fight.group->Empty());
+    // Each wreck is drawn burnt: hull, turret and rotor alike.
+    const auto burnt = platform::RenderAssets::GetMaterial(BurntGuid);
+    ASSERT_NE(burnt, nullptr);
+    for (EnemyBody* body : std::vector<EnemyBody*>{fight.car, fight.tank, fight.helicopter}) {
+        const auto looks = body->GetGameObject().GetComponentsInChildren<platform::MeshRenderer>();
+        ASSERT_FALSE(looks.empty());
+        for (const platform::MeshRenderer* look : looks) {
+            EXPECT_EQ(look->materials.SharedMaterial(0), burnt) << body->GetGameObject().Name();
+        }
+    }
 
     // The vehicle drives on and breaks the fence into its fragments.
     auto* fenceBody = fight.fence->GetComponent<platform::DestructionBody>();

@@ -98,14 +98,19 @@ TEST(LevelScenes, EveryLevelHasItsSunItsRouteAndTwoToFourSpotsWithSolidCover) {
             std::smatch match;
             if (std::regex_match(objectName, match, std::regex("Spot ([0-9]+)"))) {
                 spots.push_back(std::stoi(match[1]));
-                ASSERT_FALSE(object.value("children", Json::array()).empty()) << objectName << " has no cover";
-                for (const Json& cover : object["children"]) {
+                int covers = 0;
+                for (const Json& cover : object.value("children", Json::array())) {
+                    if (!cover.value("name", "").starts_with("Cover")) {
+                        continue;  // the fight: its group, look target and enemies
+                    }
+                    ++covers;
                     const std::string file = catalog["assets"][cover.value("template", "")]["file"];
                     const Json root = Read(ContentPack / file)["root"];
                     EXPECT_TRUE(HasComponent(root, "BoxCollider") || HasComponent(root, "SphereCollider"))
                         << file << " in " << objectName << " stops nothing";
                     EXPECT_FALSE(HasComponent(root, "Rigidbody")) << file << " must stand still";
                 }
+                EXPECT_GT(covers, 0) << objectName << " has no cover";
             }
         }
         EXPECT_EQ(suns, 1);

@@ -253,6 +253,7 @@ TEST_F(Vehicle, OneResultPerLevelAndOneDeathWhateverTheHitsDo) {
     EXPECT_EQ(stage.recorder.Count<PlayerDeadSignal>(), 1u);
     EXPECT_EQ(stage.recorder.Count<HealthCounterSignal>(), 1u);
     // The level is won before the loss is due: no second result.
+    ASSERT_TRUE(stage.latch.TryShut());
     stage.bus.Fire(GameplayResultSignal{true});
     stage.test.RunFor(1.5);
     EXPECT_EQ(stage.recorder.Count<GameplayResultSignal>(), 1u);
@@ -264,6 +265,7 @@ TEST_F(Vehicle, OneResultPerLevelAndOneDeathWhateverTheHitsDo) {
     other.Load(VehicleScene(0.0f));
     other.test.Frames(1);
     other.recorder.Listen<HealthCounterSignal>();
+    ASSERT_TRUE(other.latch.TryShut());
     other.bus.Fire(GetRocketScreenSignal{});
     other.Get<PlayerController>("vehicle").GetDamage(10.0f);
     EXPECT_EQ(other.recorder.Count<HealthCounterSignal>(), 0u);

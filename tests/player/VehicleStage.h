@@ -4,6 +4,7 @@
 #include "assets/AssetsManager.h"
 #include "assets/IAssetsService.h"
 #include "flow/GameManagerInstaller.h"
+#include "game/LevelResultLatch.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/PlayerController.h"
@@ -132,6 +133,10 @@ public:
         container.BindInstance(bus);
         container.BindInstance(save);
         container.BindInstance(assets);
+        // The stage plays a loaded level, so the level's one result is still to come.
+        latch.Construct(bus);
+        fallbacks.BindInstance(latch);
+        bus.Fire(LoadingLevelSignal{true});
     }
 
     // `objects` is the body of a scene's "objects" list.
@@ -177,6 +182,7 @@ public:
     SaveManager save;
     TestAssetsService service;
     Implementations::Assets::AssetsManager assets;
+    LevelResultLatch latch;
     testing_support::ContentFolder folder;
     std::unique_ptr<platform::ContentLibrary> library;
     // What a test binds in `container` wins over what a stage binds here.

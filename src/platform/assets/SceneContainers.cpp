@@ -40,8 +40,18 @@ void SceneContainers::ForgetGone() {
 }
 
 void InjectBuild(Container& container, const Build& build) {
+    const auto binds = [](const Component* component) {
+        return dynamic_cast<const BindingComponent*>(component) != nullptr;
+    };
     for (Component* component : build.components) {
-        container.InjectDynamic(*component);
+        if (binds(component)) {
+            container.InjectDynamic(*component);
+        }
+    }
+    for (Component* component : build.components) {
+        if (!binds(component)) {
+            container.InjectDynamic(*component);
+        }
     }
 }
 

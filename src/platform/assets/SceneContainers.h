@@ -47,9 +47,18 @@ private:
     std::vector<Loaded> _scenes;
 };
 
+// A component whose injection binds what the rest of its scene takes: the
+// composition root's installers, a level's one vehicle. Its build injects it
+// before every other component, wherever it stands in the file.
+class BindingComponent {
+public:
+    virtual ~BindingComponent() = default;
+};
+
 // Injects every component of a build from `container` (inactive objects
 // included) before anything of it wakes, so Awake and OnEnable already find
-// their collaborators.
+// their collaborators: the binding components first, then the rest, each in
+// build order.
 void InjectBuild(Container& container, const Build& build);
 
 }  // namespace platform
