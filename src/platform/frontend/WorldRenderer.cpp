@@ -52,14 +52,24 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform int uLit;
+uniform int uRound;
 out vec4 fragment;
 void main() {
     vec3 lit = vColor.rgb;
+    float alpha = vColor.a;
     if (uLit != 0) {
         float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
         lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
     }
-    fragment = vec4(lit + vEmission, vColor.a);
+    if (uRound != 0) {
+        // A particle quad carries its corner in the normal: a soft round puff.
+        float fade = 1.0 - smoothstep(0.35, 1.0, length(vNormal.xy));
+        if (fade <= 0.0) {
+            discard;
+        }
+        alpha *= fade;
+    }
+    fragment = vec4(lit + vEmission, alpha);
 }
 )";
 
@@ -129,6 +139,7 @@ WorldRenderer::WorldRenderer() {
     _uLightColor = glGetUniformLocation(_program, "uLightColor");
     _uAmbient = glGetUniformLocation(_program, "uAmbient");
     _uLit = glGetUniformLocation(_program, "uLit");
+    _uRound = glGetUniformLocation(_program, "uRound");
     glGenVertexArrays(1, &_streamArray);
     glGenBuffers(1, &_streamBuffer);
     glGenBuffers(1, &_instanceBuffer);
@@ -232,7 +243,9 @@ void WorldRenderer::Draw(const Camera& camera, int viewportX, int viewportY, int
     glUniform1i(_uLit, 0);
     glDisable(GL_CULL_FACE);
     UseStreamDefaults();
+    glUniform1i(_uRound, 1);
     DrawParticles(camera);
+    glUniform1i(_uRound, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     DrawDebugLines();
@@ -379,7 +392,6 @@ void WorldRenderer::DrawParticles(const Camera& camera) {
     const Quaternion rotation = camera.GetTransform().Rotation();
     const Vector3 right = rotation * Vector3(1, 0, 0);
     const Vector3 up = rotation * Vector3(0, 1, 0);
-    const Vector3 facing = rotation * Vector3(0, 0, -1);
     std::size_t room = _particles.size();
     for (const ParticleSystem* effect : ParticleSystem::AllEnabled()) {
         if (room == 0) {
@@ -391,10 +403,11 @@ void WorldRenderer::DrawParticles(const Camera& camera) {
             const Particle& p = _particles[i];
             const Vector3 r = right * (p.size * 0.5f);
             const Vector3 u = up * (p.size * 0.5f);
-            const MeshVertex a{p.position - r - u, facing, p.color};
-            const MeshVertex b{p.position + r - u, facing, p.color};
-            const MeshVertex c{p.position + r + u, facing, p.color};
-            const MeshVertex d{p.position - r + u, facing, p.color};
+            // Unlit, so the normal carries the corner the fragment shader rounds off by.
+            const MeshVertex a{p.position - r - u, Vector3(-1, -1, 0), p.color};
+            const MeshVertex b{p.position + r - u, Vector3(1, -1, 0), p.color};
+            const MeshVertex c{p.position + r + u, Vector3(1, 1, 0), p.color};
+            const MeshVertex d{p.position - r + u, Vector3(-1, 1, 0), p.color};
             for (const MeshVertex& v : {a, b, c, a, c, d}) {
                 _streamVertices.push_back(v);
             }

@@ -88,6 +88,7 @@ private:
     int _uLightColor = -1;
     int _uAmbient = -1;
     int _uLit = -1;
+    int _uRound = -1;
     std::map<const Mesh*, GpuMesh> _meshes;
     unsigned _streamArray = 0;
     unsigned _streamBuffer = 0;
