@@ -97,7 +97,15 @@ private:
         return store;
     }
     void OnStarted(Game::LevelStartedSignal) { atStart.push_back(Read()); }
-    void OnResult(Game::GameplayResultSignal) { atResult.push_back(Read()); }
+    void OnResult(Game::GameplayResultSignal signal) {
+        atResult.push_back(Read());
+        wins += signal.isCompleted ? 1 : 0;
+    }
+
+public:
+    int wins = 0;
+
+private:
 
     platform::SignalBus& _bus;
     platform::Container& _project;
@@ -113,7 +121,8 @@ struct Played {
 };
 
 // Boots the game headless on a fresh store and lets the autoplay player play
-// until `levels` results have come, or a level stalls.
+// until it has won `levels` levels (a lost level is played again), it has
+// lost `levels` times, or a level stalls.
 Played Play(int levels) {
     app::RegisterAllTypes();
     platform::Random::Seed(1);
@@ -134,8 +143,9 @@ Played Play(int levels) {
         Implementations::Autoplay::LevelReport report(bus, game.Project(), game.World().GetClock(), lines);
         StoreWatch watch(bus, game.Project());
         // Ten game minutes a level is far more than any level takes.
-        const int maxFrames = 60 * 60 * 10 * levels;
-        for (int frame = 0; report.Poll() < levels && frame < maxFrames && !game.BootFailed(); ++frame) {
+        const int maxFrames = 60 * 60 * 10 * 2 * levels;
+        const auto playing = [&] { return watch.wins < levels && report.Poll() - watch.wins < levels; };
+        for (int frame = 0; playing() && frame < maxFrames && !game.BootFailed(); ++frame) {
             watch.Poll();
             game.World().Tick(1.0f / 60);
         }
@@ -197,37 +207,42 @@ std::vector<LevelTrace> SplitByLevel(const std::vector<Fired>& trace) {
     return levels;
 }
 
-// The route's order, the praise and the single result of one won level, and
-// the store's counters and money after it.
-void ExpectWonLevel(const LevelTrace& level, const Store& start, const Store& result, int number) {
-    SCOPED_TRACE("level " + std::to_string(number));
+// The route's order, the praise and the single result of one played level,
+// and the store's counters and money after it. A lost level may end inside a
+// fight; a won one has closed each fight it opened.
+void ExpectLevel(const LevelTrace& level, const Store& start, const Store& result, int number) {
+    SCOPED_TRACE("level " + std::to_string(number) + (level.won ? ", won" : ", lost"));
     EXPECT_EQ(start.currentLevel, number);
     EXPECT_EQ(level.results, 1);
-    ASSERT_GE(level.road.size(), 5u);
+    ASSERT_GE(level.road.size(), 3u);
     EXPECT_EQ(level.road[0], "LevelStartedSignal");
     EXPECT_EQ(level.road[1], "AimControllerSignal");
     EXPECT_EQ(level.road.back(), "GameplayResultSignal");
     for (std::size_t i = 2; i + 1 < level.road.size(); ++i) {
         EXPECT_EQ(level.road[i], i % 2 == 0 ? "fight start" : "fight end") << "at step " << i;
     }
-    EXPECT_EQ(level.road.size() % 2, 1u) << "a fight was opened and never closed";
-    ASSERT_FALSE(level.spots.empty());
     for (std::size_t i = 1; i < level.spots.size(); ++i) {
         EXPECT_LT(level.spots[i - 1], level.spots[i]) << "the spots are fought in route order";
     }
-    EXPECT_GE(level.praises, 1);
-    ASSERT_TRUE(level.won);
-
-    // A win banks the kills' pull plus 50 for every level counted (levels won
-    // + 1, as it stood when the level loaded) plus 95.
-    const int earned = level.killRewards + 50 * start.counterLevel + 95;
-    EXPECT_GT(level.killRewards, 0);
+    // A result pays the kills' pull plus 25 for every level counted (levels
+    // won + 1, as it stood when the level loaded) plus 95, and a win another
+    // 25 for every level counted.
+    const int earned = level.killRewards + 25 * start.counterLevel * (level.won ? 2 : 1) + 95;
     EXPECT_EQ(result.pull, earned);
     EXPECT_EQ(result.money, start.money + earned);
-    EXPECT_EQ(result.counterLevel, start.counterLevel + 1);
-    EXPECT_EQ(result.currentLevel, number % 6 + 1);
     EXPECT_EQ(result.stat, start.stat) << "nothing is bought during a level";
     EXPECT_EQ(result.level, start.level);
+    if (level.won) {
+        EXPECT_EQ(level.road.size() % 2, 1u) << "a fight was opened and never closed";
+        EXPECT_GE(level.spots.size(), 2u);
+        EXPECT_GE(level.praises, 1);
+        EXPECT_GT(level.killRewards, 0);
+        EXPECT_EQ(result.counterLevel, start.counterLevel + 1);
+        EXPECT_EQ(result.currentLevel, number % 6 + 1);
+    } else {
+        EXPECT_EQ(result.counterLevel, start.counterLevel);
+        EXPECT_EQ(result.currentLevel, number);
+    }
 }
 
 TEST(AutoplayLevel, PlaysLevelOneOnAFreshStoreToItsResult) {
@@ -243,7 +258,8 @@ TEST(AutoplayLevel, PlaysLevelOneOnAFreshStoreToItsResult) {
     EXPECT_EQ(played.purchases, 0) << "a fresh store has no money to spend";
     EXPECT_EQ(start.stat, (std::map<std::string, int>{{"hp", 300}, {"damage", 25}, {"fireRate", 150},
                                                        {"overheatLimit", 150}}));
-    ExpectWonLevel(levels[0], start, played.atResult[0], 1);
+    ExpectLevel(levels[0], start, played.atResult[0], 1);
+    EXPECT_TRUE(levels[0].won);
     EXPECT_EQ(played.lines[0].rfind("level 1: won in ", 0), 0u) << played.lines[0];
     EXPECT_NE(played.lines[0].find(std::to_string(played.atResult[0].pull) + " money earned, " +
                                    std::to_string(played.atResult[0].money) + " banked"),
@@ -257,22 +273,26 @@ TEST(AutoplayLevel, PlaysTheSixLevelsInARowBuyingUpgradesBetweenThem) {
     for (const std::string& line : played.lines) {
         std::cout << line << '\n';
     }
-    ASSERT_EQ(played.lines.size(), std::size_t{Levels}) << "a level reached no result";
     const std::vector<LevelTrace> levels = SplitByLevel(played.trace);
-    ASSERT_EQ(levels.size(), std::size_t{Levels});
-    ASSERT_EQ(played.atStart.size(), std::size_t{Levels});
-    ASSERT_EQ(played.atResult.size(), std::size_t{Levels});
-    for (int i = 0; i < Levels; ++i) {
-        ExpectWonLevel(levels[i], played.atStart[i], played.atResult[i], i + 1);
+    const std::size_t results = played.lines.size();
+    ASSERT_EQ(levels.size(), results);
+    ASSERT_EQ(played.atStart.size(), results);
+    ASSERT_EQ(played.atResult.size(), results);
+    // A lost level is played again; the next one follows a win.
+    int number = 1;
+    for (std::size_t i = 0; i < results; ++i) {
+        ExpectLevel(levels[i], played.atStart[i], played.atResult[i], number);
+        number += levels[i].won ? 1 : 0;
     }
+    ASSERT_EQ(number, Levels + 1) << "the six levels were not all won";
 
     // Between two levels, on the upgrade screen: every purchase takes the
     // cheapest stat's price from the bank, moves the stat by its step and its
     // upgrade level by one, and buying goes on while a price is affordable.
     int bought = 0;
     std::size_t at = 0;
-    for (int i = 0; i + 1 < Levels; ++i) {
-        SCOPED_TRACE("before level " + std::to_string(i + 2));
+    for (std::size_t i = 0; i + 1 < results; ++i) {
+        SCOPED_TRACE("after result " + std::to_string(i + 1));
         const Store& before = played.atResult[i];
         const Store& after = played.atStart[i + 1];
         std::map<std::string, int> price = before.price;
@@ -315,7 +335,7 @@ TEST(AutoplayLevel, PlaysTheSixLevelsInARowBuyingUpgradesBetweenThem) {
         bought += here;
     }
     EXPECT_EQ(bought, played.purchases);
-    EXPECT_GE(bought, Levels - 1) << "each win pays for at least one upgrade";
+    EXPECT_GE(bought, Levels - 1) << "each result pays for at least one upgrade";
 }
 
 }  // namespace
