@@ -127,12 +127,12 @@ EOF
 }
 
 # How long the game takes to boot and play the first level on a fresh store,
-# uninterrupted; the kills land anywhere in twice that span, from the first
+# uninterrupted; the kills land anywhere in three times that span, from the first
 # moment on.
 start=$(now_ms)
 run_game 0 1 &
 wait $! || fail_run "an uninterrupted run of one level"
-span_ms=$((2 * ($(now_ms) - start)))
+span_ms=$((3 * ($(now_ms) - start)))
 grep -q '^level 1: ' "$work/log.txt" || fail_run "an uninterrupted run of one level"
 rm -f "$store" "$store"-wal "$store"-shm "$store"-journal
 
