@@ -174,22 +174,28 @@ void BM_AutoplayFightFrame(benchmark::State& state) {
     std::uint64_t allocations = 0;
     std::int64_t counted = 0;
     for (auto _ : state) {
-        // Only frames that begin inside the fight count; their allocations'
-        // call stacks are kept, to name the sites when there are any.
-        const bool fighting = run.watch->fighting;
-        bench_support::RecordAllocationSites(fighting);
+        // One frame of a fight an iteration: the drive between two fight
+        // spots is played through uncounted. The counted frames'
+        // allocations keep their call stacks, to name the sites.
+        state.PauseTiming();
+        for (int frames = 0; !run.watch->fighting && run.watch->results == 0 && frames < MaxLevelFrames; ++frames) {
+            run.Tick();
+        }
+        state.ResumeTiming();
+        if (!run.watch->fighting) {
+            continue;  // the level has ended: "fight frames" tells how many were counted
+        }
+        bench_support::RecordAllocationSites(true);
         const std::uint64_t before = bench_support::AllocationCount();
         run.Tick();
-        if (fighting) {
-            allocations += bench_support::AllocationCount() - before;
-            ++counted;
-        }
+        allocations += bench_support::AllocationCount() - before;
+        ++counted;
         bench_support::RecordAllocationSites(false);
     }
     if (allocations > 0) {
         std::fprintf(stderr, "%llu allocations in %lld fight frames; the most frequent sites:\n%s",
                      static_cast<unsigned long long>(allocations), static_cast<long long>(counted),
-                     bench_support::AllocationSitesReport(10).c_str());
+                     bench_support::AllocationSitesReport(25).c_str());
     }
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
                                                         static_cast<double>(std::max<std::int64_t>(1, counted)));
