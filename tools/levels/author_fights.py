@@ -202,6 +202,11 @@ PLANS = {
     ]},
 }
 
+# The route's hand-offs to level 1's tutorial: one when the route starts, one
+# when the first fight is over (the tutorial's steps: author_scripted.py).
+PLANS[1]['intro'] = [{'type': 'TutorialNextBehavior'}]
+PLANS[1]['after'] = {1: [{'type': 'TutorialNextBehavior'}]}
+
 if __name__ == '__main__':
     for level in (int(a) for a in sys.argv[1:]) if len(sys.argv) > 1 else PLANS:
         author(level, PLANS[level])
