@@ -1,8 +1,9 @@
 // Drawing costs: the frustum test over many boxes, building a fight's draw
 // queue (300 renderers of about 500 triangles), and, when a display is
 // there (xvfb-run), whole window frames of that fight at 1280x720 with their
-// median and 99th percentile. Each reports heap allocations per iteration,
-// which must be zero once the buffers have grown.
+// median and 99th percentile and the machine's load average while they ran.
+// Each reports heap allocations per iteration, which must be zero once the
+// buffers have grown.
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -24,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -172,6 +174,15 @@ void WindowFrame(benchmark::State& state) {
     state.counters["median_ms"] = times.medianMs;
     state.counters["p99_ms"] = times.p99Ms;
     state.counters["triangles"] = static_cast<double>(fight.triangles);
+    // Other work on the machine shows in these times; the load says how much.
+    double load = 0;
+    if (std::FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1) {
+            load = 0;
+        }
+        std::fclose(file);
+    }
+    state.counters["load_1min"] = load;
 }
 BENCHMARK(WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -16,6 +16,9 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
@@ -132,6 +135,8 @@ AutoPlayer::AutoPlayer(platform::World& world, platform::EventSystem& events) : 
     _parts.reserve(256);
     _partColliders.reserve(8);
     _down.reserve(64);
+    _passed.reserve(64);
+    _sightHits.reserve(32);
     _standing.reserve(64);
     _standingIds.reserve(64);
     _world.AddSystem(*this);
@@ -193,6 +198,7 @@ void AutoPlayer::AfterLateUpdate() {
         // A new level's display: the enemies seen falling belong to the last one.
         _level = joystick->Id();
         _down.clear();
+        _passed.clear();
         _standingSeenAt = -1.0;
         _sweep.Stop();
         _aimedAt = {};
@@ -327,7 +333,8 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
             continue;
         }
         const platform::Vector3 point = camera.WorldToScreenPoint(bounds.center);
-        if (!(point.z > 0.0f) || point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height) {
+        if (!(point.z > 0.0f) || point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height ||
+            Hidden(camera, bounds.center, *enemy)) {
             continue;
         }
         // One enemy drawn by several renderers counts once, at its first part seen.
@@ -360,11 +367,32 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
             continue;
         }
         auto* enemy = dynamic_cast<platform::GameObject*>(platform::Object::Find(part.enemy));
-        if (enemy != nullptr && enemy->ActiveInHierarchy()) {
+        if (enemy != nullptr && enemy->ActiveInHierarchy() && !Hidden(camera, bounds.center, *enemy)) {
             _seenEnemies.push_back(enemy);
             _targets.push_back(SeenTarget{{point.x, point.y}, point.z});
         }
     }
+}
+
+bool AutoPlayer::Hidden(const platform::Camera& camera, const platform::Vector3& point,
+                        const platform::GameObject& enemy) {
+    // What the picture shows in front of that point: the first solid thing on
+    // the line from the eye, if it is no part of this enemy.
+    const platform::Vector3 eye = camera.GetTransform().Position();
+    const platform::Vector3 toPoint = point - eye;
+    const float distance = platform::Magnitude(toPoint);
+    if (distance <= 0.001f || platform::PhysicsWorld::Find(_world) == nullptr) {
+        return false;  // a world without solids hides nothing
+    }
+    // As wide as a shot, so a target that only shows a sliver over its cover counts as covered.
+    platform::Physics::SphereCastAll(eye, SightRadius, toPoint / distance, _sightHits, distance);
+    for (const platform::RaycastHit& hit : _sightHits) {
+        if (hit.collider == nullptr || hit.collider->IsTrigger()) {
+            continue;
+        }
+        return EnemyOf(hit.collider->GetGameObject()) != &enemy && hit.distance < distance - SightSlack;
+    }
+    return false;
 }
 
 bool AutoPlayer::ReadyToTap(const platform::Button& button) {
@@ -412,14 +440,35 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         _standingSeenAt = now;
         _standingSide = target->screen.x >= reticle.x ? 1.0f : -1.0f;
         _sweep.Stop();
+        // Only time the gun is seen firing (its heat bar rising) counts
+        // toward giving up: an enemy the gun will not fire at yet is waited for.
+        const float heatNow = heatShown ? heat->Value() : 0.0f;
+        if (heatNow > _lastHeat) {
+            _heatRoseAt = now;
+        }
+        const bool firing = now - _heatRoseAt <= FiringGapSeconds;
         if (id != _aimedAt || !onIt || !_events.IsPointerDown(AimFinger)) {
             _aimedAt = id;
-            _aimedSince = now;
-        } else if (now - _aimedSince >= GiveUpSeconds) {
-            MarkDown(id);
-            _aimedAt = {};
+            _firedAtAimed = 0.0;
+            _idleAtAimed = 0.0;
+        } else if (firing) {
+            _firedAtAimed += _world.GetClock().deltaTime;
+            _idleAtAimed = 0.0;
+            if (_firedAtAimed >= GiveUpSeconds) {
+                MarkDown(id);
+                _aimedAt = {};
+            }
+        } else {
+            // The gun holds fire on it: it is not in the fight yet. Look at the others a while.
+            _idleAtAimed += _world.GetClock().deltaTime;
+            if (_idleAtAimed >= HoldFireSeconds) {
+                PassOver(id);
+                _aimedAt = {};
+                _idleAtAimed = 0.0;
+            }
         }
     }
+    _lastHeat = heatShown ? heat->Value() : 0.0f;
     const bool hold = _trigger.Update(target != nullptr || searching, heatShown ? heat->Value() : 0.0f,
                                       heatShown ? heat->MaxValue() : 0.0f);
     if (!hold || camera == nullptr) {
@@ -527,7 +576,24 @@ bool AutoPlayer::IsDown(platform::ObjectId enemy) const {
             return true;
         }
     }
+    const double now = _world.GetClock().time;
+    for (const Passed& passed : _passed) {
+        if (passed.enemy == enemy && now < passed.until) {
+            return true;
+        }
+    }
     return false;
+}
+
+void AutoPlayer::PassOver(platform::ObjectId enemy) {
+    const double until = _world.GetClock().time + PassSeconds;
+    for (Passed& passed : _passed) {
+        if (passed.enemy == enemy || _world.GetClock().time >= passed.until) {
+            passed = {enemy, until};
+            return;
+        }
+    }
+    _passed.push_back({enemy, until});
 }
 
 void AutoPlayer::MarkDown(platform::ObjectId enemy) {

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/WorldSystem.h"
+#include "platform/physics/Physics.h"
 #include "platform/math/MathTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -52,12 +53,22 @@ public:
     static constexpr int MaxPurchasesPerScreen = 8;
     // Game seconds of fire on one enemy under the reticle without a kill
     // mark, after which it is given up for others (it is down, or behind cover).
-    static constexpr double GiveUpSeconds = 6.0;
+    // Seconds in which the gun does not fire (the heat bar does not rise) do not count.
+    static constexpr double GiveUpSeconds = 5.0;
     // With no enemy standing in view, the aim looks around for this long after
     // the last one was seen; after this many legs of looking round with none
     // found, the ones seen falling are tried again.
     static constexpr double SearchSeconds = 30.0;
     static constexpr int LegsBeforeRetry = 4;
+    // On an enemy this long with the gun holding fire (it is not in the fight
+    // yet), the aim looks past it for PassSeconds.
+    static constexpr double HoldFireSeconds = 1.0;
+    static constexpr double PassSeconds = 5.0;
+    // How far short of a target's centre a hit may lie and still be the target's own surface.
+    static constexpr float SightSlack = 0.3f;
+    static constexpr float SightRadius = 0.2f;
+    // The heat bar rises with each shot; a gap this long between rises means the gun holds fire.
+    static constexpr double FiringGapSeconds = 0.4;
 
     AutoPlayer(platform::World& world, platform::EventSystem& events);
     ~AutoPlayer() override;
@@ -103,7 +114,11 @@ private:
     void WatchKillMark(platform::Vector2 reticle);
     bool IsDown(platform::ObjectId enemy) const;
     void MarkDown(platform::ObjectId enemy);
+    void PassOver(platform::ObjectId enemy);
     platform::Vector2 ReticlePoint(const platform::Camera& camera) const;
+    // True when something solid that is not part of `enemy` stands between
+    // the eye and `point`: the player sees the cover, not the enemy behind it.
+    bool Hidden(const platform::Camera& camera, const platform::Vector3& point, const platform::GameObject& enemy);
     // How many times taller than AimPicturePixels the camera's picture is.
     static float PictureScale(const platform::Camera& camera);
 
@@ -118,13 +133,22 @@ private:
     };
     std::vector<EnemyPart> _parts;
     std::vector<platform::ObjectId> _partColliders;
+    std::vector<platform::RaycastHit> _sightHits;
     double _nextWorldScan = 0.0;
     // Enemies seen falling: passed over while any other is in view.
     std::vector<platform::ObjectId> _down;
     std::vector<SeenTarget> _standing;
     std::vector<platform::ObjectId> _standingIds;
     platform::ObjectId _aimedAt{};
-    double _aimedSince = 0.0;
+    double _firedAtAimed = 0.0;  // game seconds the gun was seen firing at the enemy aimed at
+    double _idleAtAimed = 0.0;   // game seconds on it with the gun holding fire
+    struct Passed {
+        platform::ObjectId enemy;
+        double until = 0.0;
+    };
+    std::vector<Passed> _passed;  // enemies the gun would not fire at, looked past until a time
+    float _lastHeat = 0.0f;
+    double _heatRoseAt = -1.0;
     bool _killMarkShown = false;
     platform::ObjectId _level{};
     Trigger _trigger;

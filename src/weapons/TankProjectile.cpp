@@ -36,13 +36,7 @@ void TankProjectile::CheckContent(platform::ContentChecks& checks) const {
     }
 }
 
-void TankProjectile::Construct(Characters::PlayerController& playerController) { _playerController = playerController; }
-
-void TankProjectile::Obtained() {
-    if (!_playerController.alive()) {
-        _playerController = FindVehicle();
-    }
-}
+void TankProjectile::Obtained() { _playerController = FindVehicle(); }
 
 void TankProjectile::Shot(Projectile& projectile, platform::Vector3 targer, float damage) {
     _destroy = false;

@@ -19,13 +19,13 @@ namespace Implementations::Weapon {
 // arrival (or on leaving the height band), damages the vehicle without any
 // hit test. It reaches the vehicle through a handle that each new use of the
 // shell resolves again, so a pooled shell never holds a vehicle of an old level.
+// (Pooled shells live in the persistent scene, whose container cannot know a
+// level's vehicle: the shell finds it instead of taking it by injection.)
 class TankProjectile final : public IProjectile {
 public:
     static constexpr int SwitchOffMilliseconds = 4500;
 
     static void Describe(platform::TypeSchema<TankProjectile>& schema);
-
-    void Construct(Characters::PlayerController& playerController);
 
     void Shot(Projectile& projectile, platform::Vector3 targer, float damage) override;
     void Activate() override;

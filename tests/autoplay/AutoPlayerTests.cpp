@@ -73,6 +73,20 @@ TEST(AutoplayDecisions, LetsGoBeforeTheGunLocksAndHoldsAgainOnceCool) {
     EXPECT_FALSE(WantsRocket(false, 10));
 }
 
+TEST(AutoplayDecisions, LooksRoundInLegsThatEachReachFurtherPastTheStart) {
+    Sweep sweep;
+    EXPECT_FLOAT_EQ(sweep.Update(0.0, -1.0f), -Sweep::Input) << "first toward where the last enemy stood";
+    EXPECT_FLOAT_EQ(sweep.Update(Sweep::FirstLegSeconds - 0.01, 1.0f), -Sweep::Input);
+    EXPECT_FLOAT_EQ(sweep.Update(Sweep::FirstLegSeconds, 1.0f), Sweep::Input) << "then back";
+    EXPECT_EQ(sweep.Legs(), 1);
+    const double second = Sweep::FirstLegSeconds * 3.0;  // twice as long as the first
+    EXPECT_FLOAT_EQ(sweep.Update(second - 0.01, 1.0f), Sweep::Input);
+    EXPECT_FLOAT_EQ(sweep.Update(second, 1.0f), -Sweep::Input);
+    sweep.Stop();
+    EXPECT_FLOAT_EQ(sweep.Update(100.0, 1.0f), Sweep::Input) << "a new look starts afresh";
+    EXPECT_EQ(sweep.Legs(), 0);
+}
+
 // A HUD as the level shows it, at 1280×720: the aim joystick over the whole
 // screen (its ring the first child), the reticle in the middle with its kill
 // mark, the heat bar, the rocket button with its
@@ -201,16 +215,32 @@ TEST_F(AutoplayOnTheHud, TurnsToTheNextEnemyOnceTheOneUnderTheReticleFalls) {
     EXPECT_LT(joystick->Input().x, -0.3f) << "turning left to the one still standing";
 }
 
-TEST_F(AutoplayOnTheHud, GivesUpOnAnEnemyThatDoesNotFallAndComesBackWhenNoneElseIsLeft) {
+TEST_F(AutoplayOnTheHud, GivesUpOnAnEnemyThatDoesNotFallUnderFireAndLooksRoundWhenNoneElseIsLeft) {
     Enemy({0, 0, 20});
     platform::GameObject& other = Enemy({4, 0, 30});
-    test.RunFor(AutoPlayer::GiveUpSeconds - 0.5);
+    // The gun fires: the heat bar rises a little with every shot.
+    const auto fireFor = [&](double seconds) {
+        for (double t = 0.0; t < seconds; t += 0.15) {
+            Heat().SetValue(Heat().Value() + 0.01f);
+            test.RunFor(0.15);
+        }
+    };
+    fireFor(AutoPlayer::GiveUpSeconds - 0.5);
     EXPECT_NEAR(joystick->Input().x, 0.0f, 0.05f) << "still on the first";
-    test.RunFor(1.0);
+    fireFor(1.0);
     EXPECT_GT(joystick->Input().x, 0.3f) << "given up: turning right to the other";
     platform::GameObject::Destroy(other);
     test.Frames(5);
-    EXPECT_TRUE(JoystickOverride::Pressed) << "only the given-up one is left in view: it is tried again";
+    EXPECT_TRUE(JoystickOverride::Pressed) << "only the given-up one is left in view: the aim looks round";
+}
+
+TEST_F(AutoplayOnTheHud, LooksPastAnEnemyTheGunHoldsFireOn) {
+    Enemy({0, 0, 20});  // under the reticle, but the heat bar never rises: not in the fight yet
+    Enemy({4, 0, 30});
+    test.RunFor(AutoPlayer::HoldFireSeconds - 0.3);
+    EXPECT_NEAR(joystick->Input().x, 0.0f, 0.05f) << "waiting on the first";
+    test.RunFor(0.6);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "looking past it to the other";
 }
 
 TEST_F(AutoplayOnTheHud, LetsGoOfFireNearTheEndOfTheHeatBarAndTakesHoldOnceCool) {

@@ -14,6 +14,7 @@ steps after that spot's fight]}}. Enemies:
   ("car" | "armed" | "tank", x0, z0, x1, z1)   drives from (x0, z0) to (x1, z1)
   ("heli", x, z)                                strafes over (x, z), 12 high
   ("barrel", cover index, dx)                   in front of that cover
+  ("prop", "crate" | "fence" | "hideout" | "pipes", x, z)
 all in the spot's own frame (+z ahead along the route).
 """
 import json, math, os, sys
@@ -26,7 +27,8 @@ ARMED = '37355f33cbb24d2bacc19d10e9e557da'
 TANK = '7ae1264b87d541688a777b2c5b9bbefc'
 HELI = '5d7879f39ed14fb1bd4c9e007f1beb08'
 BARREL = 'af1b36e63415a49264d5d92d6ca6b4a2'
-CRATE = 'f3fd135f14cd4826b7b814ce2284de1e'
+PROPS = {'crate': 'f3fd135f14cd4826b7b814ce2284de1e', 'fence': '4e9da59697674773a1af38dff5a8a4bf',
+         'hideout': 'a3a0e0e6df6a4a1da8169859994199f7', 'pipes': 'aafb0787fbe24bc2a978836e3b00dde8'}
 VEHICLE = 'playerVehicle/player'
 HALF_WIDTH = {'630fe191f2afefb90b4ec2baf80333f0': 2.0, 'd4db2c9aec1dc1f4f1eedc93b44dc653': 1.6,
               'f09ffa08e3bc261b67cedeef569e1b32': 0.6}
@@ -166,6 +168,10 @@ def author(level, plan):
                     member('vehicle', 'Helicopter', group),
                     {'target': 'vehicle', 'component': 'SplineFollower', 'field': '_spline', 'value': ref(spline, 'Spline')}]))
                 events.append({'target': ref(f'{eid}/vehicle', 'Helicopter'), 'method': 'StartFly'})
+            elif kind == 'prop':
+                # A destructible prop the vehicle or the gun breaks.
+                template, x, z = PROPS[enemy[1]], enemy[2], enemy[3]
+                children.append(instance(template, eid, f'{enemy[1].capitalize()} {k + 1}', [x, 0, z]))
             elif kind == 'barrel':
                 c = covers[enemy[1] % len(covers)]
                 children.append(instance(BARREL, eid, f'Barrel {k + 1}', [c[0] + enemy[2], 0, c[2] - 1.2]))
@@ -199,6 +205,34 @@ PLANS = {
     1: {'spots': [
         [('soldier', 0), ('soldier', 1), ('soldier', 2)],
         [('soldier', 0), ('armored', 1), ('soldier', 2)],
+    ]},
+    2: {'spots': [
+        [('soldier', 0), ('soldier', 1), ('soldier', 2), ('prop', 'crate', -2, 14)],
+        [('car', -30, 55, -5, 33), ('soldier', 0), ('soldier', 2), ('barrel', 1, 1.5)],
+        [('armed', 30, 60, 6, 36), ('soldier', 0), ('armored', 1)],
+    ]},
+    3: {'spots': [
+        [('soldier', 0), ('soldier', 1), ('soldier', 2), ('barrel', 0, 1.0), ('prop', 'fence', 3, 15)],
+        [('armed', -30, 60, -4, 36), ('soldier', 0), ('soldier', 1)],
+        [('heli', 2, 34), ('soldier', 2)],
+        [('armored', 0), ('armored', 1), ('soldier', 2), ('barrel', 1, -1.0), ('prop', 'hideout', -8, 14)],
+    ]},
+    4: {'spots': [
+        [('soldier', 0), ('soldier', 1), ('soldier', 2), ('prop', 'pipes', 4, 14)],
+        [('tank', -30, 62, -6, 38), ('soldier', 1), ('barrel', 2, 1.0)],
+        [('heli', 0, 36), ('soldier', 0)],
+    ]},
+    5: {'spots': [
+        [('armored', 0), ('armored', 1), ('soldier', 2), ('soldier', 3), ('prop', 'crate', -3, 14)],
+        [('car', -30, 60, -6, 36), ('armed', 30, 62, 7, 38), ('soldier', 1), ('barrel', 1, 1.0)],
+        [('heli', 0, 36), ('soldier', 0), ('soldier', 2), ('barrel', 2, -1.0)],
+        [('tank', 28, 64, 6, 40), ('armored', 0), ('soldier', 1), ('prop', 'fence', 2, 15)],
+    ]},
+    6: {'spots': [
+        [('soldier', 0), ('armored', 1), ('soldier', 2), ('barrel', 1, 1.0)],
+        [('armed', -30, 60, -6, 36), ('soldier', 1), ('soldier', 2)],
+        [('heli', -4, 36), ('heli', 8, 44), ('prop', 'hideout', 2, 14)],
+        [('tank', -28, 64, -6, 40), ('armored', 0), ('soldier', 1)],
     ]},
 }
 

@@ -28,8 +28,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,16 @@ constexpr float FontBakeSize = 64.0f;
 constexpr float DisplayShare = 0.92f;
 
 ImU32 ToImGui(const Color& color) { return ImGui::ColorConvertFloat4ToU32({color.r, color.g, color.b, color.a}); }
+
+// The software rasterizer (no GPU, as under a virtual display) shades with one
+// thread per core by default; past a handful they add little to a window's
+// frame and slow the thread that sends it the geometry. Half the cores, at
+// most eight, unless the environment already says.
+void LimitSoftwareRasterizerThreads() {
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
+    const std::string threads = std::to_string(std::min(cores / 2, 8u));
+    setenv("LP_NUM_THREADS", threads.c_str(), 0);
+}
 
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) {
@@ -237,6 +249,7 @@ struct WindowFrontend::Impl {
 
 WindowFrontend::WindowFrontend(World& world, EventSystem& events, WindowOptions options)
     : _impl(std::make_unique<Impl>(world, events)) {
+    LimitSoftwareRasterizerThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw FrontendError(std::string("no display to open a window on: ") + SDL_GetError());
     }

@@ -45,16 +45,28 @@ struct Picture {
 
 Picture Shoot(const testing_support::TempFolder& folder, const std::string& size) {
     const std::filesystem::path png = folder.Path() / "shot.png";
-    const std::string command = testing_support::UnderVirtualDisplay("1920x1280x24", "'" + Game.string() + "'") +
-                                " --content '" +
-                                Scene.string() + "' --prefs '" + (folder.Path() / "prefs.db").string() +
-                                "' --frames 12 --window " + size + " --screenshot '" + png.string() +
-                                "' > '" + (folder.Path() / "log.txt").string() + "' 2>&1";
+    const std::string command =
+        testing_support::UnderVirtualDisplay("1920x1280x24", "'" + Game.string() + "'") + " --content '" +
+        Scene.string() + "' --prefs '" + (folder.Path() / "prefs.db").string() + "' --frames 12 --window " + size +
+        " --screenshot '" + png.string() + "' > '" + (folder.Path() / "log.txt").string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Picture picture;
     int channels = 0;
     picture.pixels.reset(stbi_load(png.string().c_str(), &picture.width, &picture.height, &channels, 3));
     return picture;
+}
+
+// The screen point the test scene's camera sees `world` at.
+Vector3 SceneCameraSees(const Vector3& world) {
+    testing_support::TestWorld test;
+    Screen::SetSize(1280, 720);
+    GameObject& eye = test.Spawn("camera");
+    eye.GetTransform().SetPositionAndRotation({0, 5, -10}, Euler(20, 0, 0));
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = 50;
+    const Vector3 screen = camera.WorldToScreenPoint(world);
+    Screen::ResetSize();
+    return screen;
 }
 
 TEST(WindowScreenshot, ShowsTheGroundTheRecipeVehicleAndTheUiOnTop) {
@@ -108,6 +120,51 @@ TEST(WindowScreenshot, ShowsTheGroundTheRecipeVehicleAndTheUiOnTop) {
     EXPECT_TRUE(banner[0] < 70 && banner[1] < 70 && banner[2] < 80)
         << int(banner[0]) << " " << int(banner[1]) << " " << int(banner[2]);
     Screen::ResetSize();
+}
+
+// Crates share one mesh, each turned, stretched and painted its own way:
+// every one shows its own colour where it stands.
+TEST(WindowScreenshot, CopiesOfOneMeshKeepTheirOwnPlaceAndMaterial) {
+    if (!HaveVirtualDisplay()) {
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    }
+    testing_support::TempFolder folder;
+    const Picture picture = Shoot(folder, "1280x720");
+    ASSERT_NE(picture.pixels, nullptr) << "no PNG was written";
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 720);
+
+    enum Hue { Red, Blue, Yellow };
+    struct Crate {
+        const char* name;
+        Vector3 centre;
+        Hue hue;
+    };
+    for (const Crate& crate : {Crate{"red", {-4.5f, 0.6f, 1.0f}, Red}, Crate{"blue", {4.5f, 0.45f, 1.0f}, Blue},
+                               Crate{"lamp", {-4.5f, 0.6f, 6.0f}, Yellow}}) {
+        const Vector3 at = SceneCameraSees(crate.centre);
+        int matching = 0;
+        int samples = 0;
+        for (int dy = -6; dy <= 6; dy += 3) {
+            for (int dx = -6; dx <= 6; dx += 3) {
+                const unsigned char* p = picture.At(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+                const int r = p[0], g = p[1], b = p[2];
+                ++samples;
+                switch (crate.hue) {
+                    case Red:
+                        matching += r > g + 60 && r > b + 60 ? 1 : 0;
+                        break;
+                    case Blue:
+                        matching += b > r + 60 && b > g + 40 ? 1 : 0;
+                        break;
+                    case Yellow:
+                        matching += r > 180 && g > 180 && b < 80 ? 1 : 0;
+                        break;
+                }
+            }
+        }
+        EXPECT_EQ(matching, samples) << "the " << crate.name << " crate at (" << at.x << ", " << at.y << ")";
+    }
 }
 
 }  // namespace
