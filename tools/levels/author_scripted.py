@@ -26,7 +26,6 @@ reads):
 import json, os, sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content', 'scenes')
-PREFIXES = ('tut_', 'cut_', 'tp_')
 
 # Which fight's look target each level's pointer shows.
 POINTERS = {1: 'f_s1look', 3: 'f_s1look'}
@@ -127,13 +126,13 @@ def tutorial_steps():
     ]
 
 
-def strip(objects):
+def strip(objects, prefix):
     kept = []
     for o in objects:
-        if o.get('id', '').startswith(PREFIXES):
+        if o.get('id', '').startswith(prefix):
             continue
         if 'children' in o:
-            o['children'] = strip(o['children'])
+            o['children'] = strip(o['children'], prefix)
         kept.append(o)
     return kept
 
@@ -148,10 +147,11 @@ def find(objects, oid):
     return None
 
 
-def load(name):
+def load(name, prefix):
+    """A scene without what an earlier run added under `prefix`."""
     path = f'{ROOT}/{name}.json'
     scene = json.load(open(path))
-    scene['objects'] = strip(scene['objects'])
+    scene['objects'] = strip(scene['objects'], prefix)
     return path, scene
 
 
@@ -162,7 +162,7 @@ def save(path, scene):
 
 
 def author_tutorial():
-    path, scene = load('level1_ui')
+    path, scene = load('level1_ui', 'tut_')
     find(scene['objects'], 'canvas')['children'].extend(tutorial_ui())
     steps = tutorial_steps()
     scene['objects'].append({'id': 'tut_tutorial', 'name': 'Tutorial', 'components': [{
@@ -174,7 +174,7 @@ def author_tutorial():
 def author_pointer(level, target):
     """The pointer stands in the spot whose look target it shows; its marker,
     an arrow pointing up, on a screen canvas of the level's own."""
-    path, scene = load(f'level{level}')
+    path, scene = load(f'level{level}', 'tp_')
     objects = scene['objects']
     if find(objects, target) is None:
         sys.exit(f'level{level}.json has no "{target}": run author_fights.py {level} first')
@@ -189,17 +189,18 @@ def author_pointer(level, target):
 
 
 def author_cut_scene():
-    """Level 3 opens on the road ahead: a high shot down the road to the first
-    fight, one on the armed car that waits at the second, then the player's
-    own view again (about 4.5 s in all; the route waits for it)."""
-    path, scene = load('level3')
+    """Level 3 opens on the road ahead: a high shot from behind the vehicle
+    down the road to the first fight, one on the armed car that waits beyond
+    the second, then the player's own view again (4 s and a few frames; the
+    route waits for it)."""
+    path, scene = load('level3', 'cut_')
     objects = scene['objects']
     for needed in ('f_s1look', 'f_s2e1'):
         if find(objects, needed) is None:
             sys.exit(f'level3.json has no "{needed}": run author_fights.py 3 first')
     road = {'id': 'cut_roadShot', 'name': 'Shot Road Ahead', 'active': False, 'position': [-6, 14, -12],
             'components': [{'type': 'VirtualCamera', '_priority': 40, '_lookAt': ref('f_s1look'), '_fieldOfView': 50}]}
-    convoy = {'id': 'cut_convoyShot', 'name': 'Shot Convoy', 'active': False, 'position': [14, 9, 60],
+    convoy = {'id': 'cut_convoyShot', 'name': 'Shot Convoy', 'active': False, 'position': [12, 9, 136],
               'components': [{'type': 'VirtualCamera', '_priority': 40, '_lookAt': ref('f_s2e1'), '_fieldOfView': 45}]}
 
     def switch(target, active):
