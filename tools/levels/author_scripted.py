@@ -94,8 +94,13 @@ def tutorial_ui():
     heat = panel('tut_heatHint', 'Hint Heat', [0, 1], [0, 1], [40, -250], [760, 170],
                  [('LET GO BEFORE THE BAR FILLS', 40), ('A HOT GUN LOCKS UP FOR A WHILE', 34)],
                  extra=[arrow('tut_heatArrow', 'Arrow To Heat Bar', [0, 1], [120, 60])])
+    # The overlay keeps the display's own rectangle, so what it lifts stays
+    # where it is; its shade reaches past it to both sides of a wide screen.
+    shade = {'id': 'tut_aimDimShade', 'name': 'Shade', 'components': [
+        {'type': 'RectTransform', '_anchorMin': [0, 0], '_anchorMax': [1, 1], '_sizeDelta': [6000, 0]},
+        image('#000000a0')]}
     dim = {'id': 'tut_aimDim', 'name': 'Dimming Aim And Fire', 'active': False,
-           'components': [full(), image('#000000a0')], 'children': [aim, heat]}
+           'components': [full()], 'children': [shade, aim, heat]}
     rocket = panel('tut_rocketHint', 'Hint Rocket', [1, 0], [1, 0], [-30, 600], [700, 170],
                    [('TAP TO LAUNCH A ROCKET', 44), ('IT BLOWS UP A WHOLE GROUP', 34)], active=False,
                    extra=[arrow('tut_rocketArrow', 'Arrow To Rocket', [1, 0], [-135, -60], up=False)])
