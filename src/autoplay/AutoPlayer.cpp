@@ -1,7 +1,4 @@
 #include "autoplay/AutoPlayer.h"
-#include "platform/core/Log.h"
-
-#include "autoplay/EnemyColliders.h"
 
 #include "controls/JoystickOverride.h"
 #include "progression/MoneyPanel.h"
@@ -16,12 +13,12 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
@@ -33,6 +30,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +78,24 @@ int ReadNumber(const platform::Text* text) {
     int value = -1;
     const auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), value);
     return error == std::errc() && end == label.data() + label.size() ? value : -1;
+}
+
+// The colliders of one object, added to `out`.
+void AppendColliders(const platform::GameObject& object, std::vector<platform::ObjectId>& out) {
+    for (const auto& component : object.Components()) {
+        if (dynamic_cast<const platform::Collider*>(component.get()) != nullptr) {
+            out.push_back(component->Id());
+        }
+    }
+}
+
+// The world box of a collider that is on and in play; none when it is gone or off.
+std::optional<platform::Bounds> ColliderBox(platform::ObjectId collider) {
+    const auto* found = dynamic_cast<const platform::Collider*>(platform::Object::Find(collider));
+    if (found == nullptr || !found->IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    return found->GetBounds();
 }
 
 const platform::Text* ChildText(const platform::GameObject& object, std::string_view name) {
@@ -353,12 +369,11 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
         for (const platform::GameObject* seen : _seenEnemies) {
             known = known || seen->Id() == part.enemy;
         }
-        platform::Vector3 min{0.0f};
-        platform::Vector3 max{0.0f};
-        if (known || !ColliderBox(part.collider, min, max)) {
+        const std::optional<platform::Bounds> box = known ? std::nullopt : ColliderBox(part.collider);
+        if (!box) {
             continue;
         }
-        const platform::Bounds bounds = platform::Bounds::FromMinMax(min, max);
+        const platform::Bounds& bounds = *box;
         if (!platform::TestPlanesAABB(planes, bounds)) {
             continue;
         }

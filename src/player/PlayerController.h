@@ -118,9 +118,8 @@ private:
     platform::Handle<platform::GameObject> _smokeParticles;
     platform::Handle<platform::GameObject> _fireParticles;
     platform::Handle<Audio::AudioPlayer> _getDamage;
-    // Renderers (MeshRenderer or SkinnedMeshRenderer), held as components: this
-    // header stays clear of the renderer's, whose box type the physics headers
-    // define again.
+    // Renderers, held as components: content names either kind (MeshRenderer
+    // or SkinnedMeshRenderer), and a component that is neither counts as missing.
     std::vector<platform::Handle<platform::Component>> _carMeshes;
     std::vector<platform::Handle<platform::Component>> _gunMeshes;
     std::vector<platform::AssetReference> _carMaterials;

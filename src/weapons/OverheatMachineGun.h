@@ -56,7 +56,7 @@ private:
 
     platform::Handle<Audio::AudioPlayer> _overhaetAudio;
     float _overHeatLimit = 0.0f;
-    // The barrel's renderer, held as a component (see PlayerController's meshes).
+    // The barrel's renderer, held as a component: content names either kind of renderer.
     platform::Handle<platform::Component> _machinegunBarrel;
     platform::Handle<platform::ParticleSystem> _overheatParticle;
     bool _overheat = false;
