@@ -54,6 +54,7 @@ public:
 
     // Idle instances of an asset GUID (tests, diagnostics).
     std::size_t IdleCount(const std::string& assetGuid) const { return _pool.IdleCount(assetGuid); }
+    std::size_t IdleTotal() const { return _pool.IdleTotal(); }
 
     std::string DebugName() const override { return "addressable instantiate provider"; }
 

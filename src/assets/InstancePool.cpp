@@ -17,6 +17,14 @@ std::size_t InstancePool::IdleCount(const std::string& key) const {
     return found != _assetsInstances.end() ? found->second.size() : 0;
 }
 
+std::size_t InstancePool::IdleTotal() const {
+    std::size_t total = 0;
+    for (const auto& [key, idle] : _assetsInstances) {
+        total += idle.size();
+    }
+    return total;
+}
+
 InstancePool::Taken InstancePool::OpenAndTakeIdle(const std::string& key) {
     std::vector<Idle>& idle = _assetsInstances.try_emplace(key).first->second;
     // Pools stay small, so taking from the front of a vector is cheaper than

@@ -68,6 +68,8 @@ public:
                _assetsContractsReleaseQueue.find(key) != _assetsContractsReleaseQueue.end();
     }
     std::size_t IdleCount(const std::string& key) const;
+    // Idle instances of every key together (diagnostics).
+    std::size_t IdleTotal() const;
 
     // Makes the key's pool entry (empty) when it has none, then takes the
     // oldest idle instance whose component still lives out of its list

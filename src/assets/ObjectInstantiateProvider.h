@@ -38,6 +38,7 @@ public:
 
     // Idle clones of a template, by its key (tests, diagnostics).
     std::size_t IdleCount(const std::string& key) const { return _pool.IdleCount(key); }
+    std::size_t IdleTotal() const { return _pool.IdleTotal(); }
     // The pool key of a template object.
     static std::string KeyOf(const platform::Object& assetObject);
 

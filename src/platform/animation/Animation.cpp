@@ -4,6 +4,7 @@
 #include "platform/content/ContainerCodecs.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ScratchList.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
@@ -203,15 +204,15 @@ void Animation::Advance(float seconds) {
 void Animation::StepStates(float seconds) {
     // Playing states in the order they started; indices, because an event
     // may add clips and move the states around.
-    std::vector<std::pair<unsigned long, std::size_t>> order;
+    ScratchList<std::pair<unsigned long, std::size_t>> order;
     for (std::size_t i = 0; i < _states.size(); ++i) {
         if (_states[i].playing) {
-            order.emplace_back(_states[i].startOrder, i);
+            order->emplace_back(_states[i].startOrder, i);
         }
     }
-    std::sort(order.begin(), order.end());
+    std::sort(order->begin(), order->end());
     const unsigned changes = _changes;
-    for (const auto& [startOrder, index] : order) {
+    for (const auto& [startOrder, index] : *order) {
         if (!IsAlive() || _changes != changes || index >= _states.size()) {
             return;
         }

@@ -10,6 +10,7 @@
 #include "platform/content/TypeRegistration.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
+#include "platform/core/ScratchList.h"
 #include "platform/core/Log.h"
 
 #include <string>
@@ -79,12 +80,12 @@ std::optional<EventArgument> Fit(const EventArgument& argument, ArgumentKind kin
 // Calls the method on the object's components that registered it. Handles,
 // because a call may destroy components or the object itself.
 void CallRegisteredMethods(GameObject& object, const std::string& method, const EventArgument& argument) {
-    std::vector<Handle<Component>> targets;
+    ScratchList<Handle<Component>> targets;
     for (const auto& component : object.Components()) {
-        targets.emplace_back(component.get());
+        targets->emplace_back(component.get());
     }
     bool found = false;
-    for (const Handle<Component>& target : targets) {
+    for (const Handle<Component>& target : *targets) {
         Component* component = target.get();
         const TypeInfo* type = component != nullptr ? SchemaRegistry::Shared().Find(typeid(*component)) : nullptr;
         const MethodInfo* info = type != nullptr ? type->FindMethod(method) : nullptr;

@@ -14,6 +14,16 @@ Transform* Transform::Parent() const {
     return parent != nullptr ? &parent->GetTransform() : nullptr;
 }
 
+Transform::Pose Transform::WorldPose() const {
+    const Transform* parent = Parent();
+    if (parent == nullptr) {
+        return {_localPosition, _localRotation, _localScale};
+    }
+    const Pose above = parent->WorldPose();
+    return {above.position + above.rotation * (above.scale * _localPosition), above.rotation * _localRotation,
+            above.scale * _localScale};
+}
+
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
     return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;
@@ -68,12 +78,14 @@ void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Position() + Rotation() * (LossyScale() * local);
+    const Pose pose = WorldPose();
+    return pose.position + pose.rotation * (pose.scale * local);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    const Vector3 scale = LossyScale();
-    const Vector3 unrotated = glm::inverse(Rotation()) * (world - Position());
+    const Pose pose = WorldPose();
+    const Vector3 scale = pose.scale;
+    const Vector3 unrotated = glm::inverse(pose.rotation) * (world - pose.position);
     // A zero scale axis has no inverse; keep that coordinate at 0 instead of inf.
     return {scale.x != 0 ? unrotated.x / scale.x : 0, scale.y != 0 ? unrotated.y / scale.y : 0,
             scale.z != 0 ? unrotated.z / scale.z : 0};

@@ -50,6 +50,15 @@ public:
     Transform& GetChild(std::size_t index) const;
 
 private:
+    // Position, rotation and lossy scale in the world, in one walk up the
+    // hierarchy (each figured as the accessors above define it).
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    Pose WorldPose() const;
+
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1, 1, 1};

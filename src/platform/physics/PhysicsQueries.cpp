@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace platform {
@@ -185,9 +186,18 @@ void SyncForQuery(PhysicsWorldImpl& impl, PhysicsWorld& physics) {
     }
 }
 
+// Nearest first, hits at the same distance in the order they were found. An
+// insertion sort: the lists are short, and std::stable_sort would take a
+// buffer from the heap on every query.
 void SortByDistance(std::vector<RaycastHit>& hits) {
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        RaycastHit hit = std::move(hits[i]);
+        std::size_t j = i;
+        for (; j > 0 && hit.distance < hits[j - 1].distance; --j) {
+            hits[j] = std::move(hits[j - 1]);
+        }
+        hits[j] = std::move(hit);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/ScratchList.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/math/Vector.h"
@@ -38,13 +39,13 @@ void Send(const Handle<GameObject>& target, void (Handler::*method)(const Pointe
     if (object == nullptr) {
         return;
     }
-    std::vector<Handle<Component>> receivers;
+    ScratchList<Handle<Component>> receivers;
     for (const auto& component : object->Components()) {
         if (dynamic_cast<Handler*>(component.get()) != nullptr) {
-            receivers.emplace_back(component.get());
+            receivers->emplace_back(component.get());
         }
     }
-    for (const Handle<Component>& receiver : receivers) {
+    for (const Handle<Component>& receiver : *receivers) {
         Component* component = receiver.get();
         if (component != nullptr && component->IsActiveAndEnabled()) {
             (dynamic_cast<Handler*>(component)->*method)(data);
