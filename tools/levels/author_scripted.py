@@ -28,7 +28,7 @@ import json, os, sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content', 'scenes')
 
 # Which fight's look target each level's pointer shows.
-POINTERS = {1: 'f_s1look', 3: 'f_s1look'}
+POINTERS = {level: 'f_s1look' for level in range(1, 7)}
 
 
 def ref(i, comp=None):
