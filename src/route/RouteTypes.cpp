@@ -11,6 +11,7 @@
 #include "route/EmptyBehavior.h"
 #include "route/FadeScreenBehavior.h"
 #include "route/ObjectActivatorBehavior.h"
+#include "route/ObjectSwitch.h"
 #include "route/PathController.h"
 #include "route/Tutorial.h"
 #include "route/TutorialCameraBehavior.h"
@@ -50,6 +51,7 @@ void RegisterRouteTypes() {
     RegisterPlainType<States::WaitState, ICutSceneState>("WaitState");
     RegisterPlainType<States::AuthoredEventState, ICutSceneState>("AuthoredEventState");
     RegisterComponentType<CutScenes::CutScenes>("CutScenes");
+    RegisterComponentType<CutScenes::ObjectSwitch>("ObjectSwitch");
 }
 
 }  // namespace Implementations::Path

@@ -70,7 +70,14 @@ void TargetPointer::LateUpdate() {
     _minDistance = std::numeric_limits<float>::infinity();
     int planeIndex = 0;
     for (int i = 0; i < SidePlanes; ++i) {
-        const std::optional<float> enter = Raycast(planes[static_cast<std::size_t>(i)], ray);
+        const platform::Plane& plane = planes[static_cast<std::size_t>(i)];
+        // Only where the line leaves the view counts. The vehicle's own point
+        // may lie outside it (below a turret's view); where the line comes
+        // into the view is no edge the target lies beyond.
+        if (platform::Dot(ray.direction, plane.normal) >= 0.0f) {
+            continue;
+        }
+        const std::optional<float> enter = Raycast(plane, ray);
         if (enter && *enter < _minDistance) {
             _minDistance = *enter;
             planeIndex = i;

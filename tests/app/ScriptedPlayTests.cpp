@@ -51,14 +51,15 @@ TEST(ScriptedPlay, ATapOnStartBeginsTheLevel) {
     ASSERT_NE(started, names.end()) << "the tap did not start the level";
     EXPECT_EQ(std::count(names.begin(), names.end(), "LevelStartedSignal"), 1);
     // The vehicle and its weapons report their state as the level starts, and
-    // the route (with no pause on a first play) its own start; the camera then
-    // switches to manual aiming.
+    // the route (with no pause on a first play) its own start and its hand-over
+    // to the tutorial; the camera then switches to manual aiming.
     const auto camera = std::find(started, names.end(), "CameraChangeSignal");
     ASSERT_NE(camera, names.end()) << "start then switches the camera to manual aiming";
     for (auto between = started + 1; between != camera; ++between) {
         EXPECT_TRUE(*between == "HealthCounterSignal" || *between == "OverheatUISignal" ||
                     *between == "TimerRocketLauncherSignal" || *between == "EnemyUpgradeSignal" ||
-                    *between == "AimControllerSignal" || *between == "RocketLauncherActivateSignal")
+                    *between == "AimControllerSignal" || *between == "RocketLauncherActivateSignal" ||
+                    *between == "TutorialNextBehaviorSignal")
             << *between << " came between the level start and the camera switch";
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
 
 #include "support/TempFolder.h"
 
@@ -41,6 +42,19 @@ platform::GameObject* Find(platform::World& world, std::string_view name) {
     return nullptr;
 }
 
+// The first object named `name` under `object` (itself included).
+platform::GameObject* FindBelow(platform::GameObject& object, std::string_view name) {
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (platform::GameObject* found = FindBelow(object.Child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 float Heading(const platform::Transform& transform) {
     const platform::Vector3 f = transform.Forward();
     return static_cast<float>(std::atan2(f.x, f.z) * 180.0 / 3.14159265358979);
@@ -49,7 +63,8 @@ float Heading(const platform::Transform& transform) {
 // The whole game, headless, played by a script: start the level, then drag
 // the aim joystick to the right. The route is not part of this run, so the
 // test sends its two signals at route start itself (aim reticle on, rocket
-// mode off, which hands the rig the gun pivot).
+// mode off, which hands the rig the gun pivot). It plays level 2: level 1's
+// tutorial holds the turret on the first drive.
 TEST(AimPlay, AScriptedDragOnTheAimJoystickTurnsTheTurret) {
     app::RegisterAllTypes();
     testing_support::TempFolder data;
@@ -57,10 +72,15 @@ TEST(AimPlay, AScriptedDragOnTheAimJoystickTurnsTheTurret) {
         {"atMs": 2000, "click": "StartButton"},
         {"atMs": 3000, "drag": {"from": [300, 500], "to": [600, 500], "frames": 30}},
         {"atMs": 4000, "release": true}]})";
+    {
+        auto store = platform::SqlitePreferencesStore::Open(data / "prefs.sqlite3");
+        store->Set("CounterLevel", "2");
+        store->Set("CurrentLevel", "2");
+        store->Flush();
+    }
     app::GameOptions options;
     options.content = ContentPack;
     options.prefs = data / "prefs.sqlite3";
-    options.fresh = true;
     options.headless = true;
     options.input = data / "input.json";
     options.trace = data / "trace.jsonl";
@@ -76,7 +96,10 @@ TEST(AimPlay, AScriptedDragOnTheAimJoystickTurnsTheTurret) {
             }
         };
         tick(156);  // 2.6 s: the level is loaded and started
-        platform::GameObject* turret = Find(game.World(), "Turret");
+        // The player's turret: the level's armed cars have turrets of their own.
+        platform::GameObject* vehicle = Find(game.World(), "Player Vehicle");
+        ASSERT_NE(vehicle, nullptr);
+        platform::GameObject* turret = FindBelow(*vehicle, "Turret");
         ASSERT_NE(turret, nullptr);
         auto& bus = game.Project().Resolve<platform::SignalBus>();
         bus.Fire(Implementations::Game::AimControllerSignal{true});

@@ -104,6 +104,17 @@ TEST_F(Pointer, MarginKeepsAMarkerHiddenWhileTheTargetIsThatCloseToTheEdge) {
     EXPECT_TRUE(HudStage::Object(*scene, "wideMarker").ActiveSelf());
 }
 
+TEST_F(Pointer, PlayerBelowTheViewCountsOnlyWhereTheLineLeavesIt) {
+    // A turret's view: the vehicle's own point lies under the bottom edge.
+    player.GetTransform().SetPosition({0, -6, 5});
+    Aim({0, 0, 40});
+    EXPECT_FALSE(Marker().ActiveSelf()) << "the line comes into the view through the bottom edge, and ends in it";
+    Aim({-200, 0, 30});
+    EXPECT_TRUE(Marker().ActiveSelf());
+    EXPECT_NEAR(Turn(), 90, 0.01) << "it leaves through the left edge";
+    EXPECT_NEAR(MarkerAt().x, 0, 0.5);
+}
+
 TEST_F(Pointer, TargetOnThePlayerCrossesNothingAndHides) {
     Aim({0, 0, 5});
     EXPECT_FALSE(Marker().ActiveSelf());

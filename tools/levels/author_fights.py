@@ -236,6 +236,15 @@ PLANS = {
     ]},
 }
 
+# The route's hand-offs to level 1's tutorial: one when the route starts, one
+# when the first fight is over (the tutorial's steps: author_scripted.py).
+PLANS[1]['intro'] = [{'type': 'TutorialNextBehavior'}]
+PLANS[1]['after'] = {1: [{'type': 'TutorialNextBehavior'}]}
+# Level 3 opens with its cut-scene (author_scripted.py); the vehicle sets off
+# once it is over.
+PLANS[3]['intro'] = [{'type': 'AuthoredEventBehavior', '_event': [{'target': {'ref': 'cut_scene'}, 'method': 'Activate'}]},
+                     {'type': 'WaitBehavior', '_delaySeconds': 4.2}]
+
 if __name__ == '__main__':
     for level in (int(a) for a in sys.argv[1:]) if len(sys.argv) > 1 else PLANS:
         author(level, PLANS[level])

@@ -1,0 +1,205 @@
+#include "autoplay/AutoPlayer.h"
+
+#include "app/GameApp.h"
+#include "app/GameTypeRegistry.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+const std::filesystem::path ContentPack = IRONROUTE_SOURCE_CONTENT_DIR;
+
+struct Fired {
+    std::uint64_t frame;
+    long long timeMs;
+    std::string signal;
+    Json fields;
+};
+
+struct Played {
+    std::vector<Fired> trace;
+};
+
+// Plays on the store in `data` (fresh, or as it is) with the autoplay player
+// until the first level's result, or `frames` frames; `onFrame` looks at the
+// world after each frame.
+Played PlayOneLevel(const testing_support::TempFolder& data, bool fresh, int frames,
+                    const std::function<void(platform::World&)>& onFrame) {
+    app::RegisterAllTypes();
+    platform::Random::Seed(1);
+    app::GameOptions options;
+    options.content = ContentPack;
+    options.prefs = data / "prefs.sqlite3";
+    options.fresh = fresh;
+    options.headless = true;
+    options.trace = data / "trace.jsonl";
+    {
+        app::GameApp game(options, ContentPack);
+        game.Boot();
+        Implementations::Autoplay::AutoPlayer player(game.World(), game.Events());
+        for (int frame = 0; frame < frames; ++frame) {
+            game.World().Tick(1.0f / 60);
+            onFrame(game.World());
+            if (game.World().GetClock().frameCount % 120 == 0) {
+                std::ifstream probe(data / "trace.jsonl");
+                if (std::string text((std::istreambuf_iterator<char>(probe)), {});
+                    text.find("GameplayResultSignal") != std::string::npos) {
+                    break;
+                }
+            }
+        }
+    }
+    Played run;
+    std::ifstream in(data / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const Json entry = Json::parse(line);
+        run.trace.push_back({entry["frame"], entry["timeMs"], entry["signal"], entry["fields"]});
+    }
+    return run;
+}
+
+// The first signal after `from` that matches; the trace's end when none does.
+std::vector<Fired>::const_iterator Next(const std::vector<Fired>& trace, std::vector<Fired>::const_iterator from,
+                                        const std::string& signal,
+                                        const std::function<bool(const Json&)>& match = [](const Json&) { return true; }) {
+    return std::find_if(from, trace.end(), [&](const Fired& f) { return f.signal == signal && match(f.fields); });
+}
+
+std::function<bool(const Json&)> Fight(int spot, bool end) {
+    return [=](const Json& f) { return f["spotNumber"] == spot && f["endFight"] == end; };
+}
+
+TEST(TutorialPlay, LevelOneOnAFreshStoreTeachesAimFireHeatAndTheRocketAndIsWon) {
+    testing_support::TempFolder data;
+    std::vector<std::uint64_t> dimmedFrames;  // frames that ran at a quarter speed
+    const Played run = PlayOneLevel(data, true, 12000, [&](platform::World& world) {
+        if (platform::Time::TimeScale() < 1.0f) {
+            dimmedFrames.push_back(world.GetClock().frameCount);
+        }
+    });
+    const std::vector<Fired>& t = run.trace;
+
+    // The tutorial comes up with the level: a fresh store reads level count 0.
+    const auto activated = Next(t, t.begin(), "TutorialActivateSignal");
+    ASSERT_NE(activated, t.end());
+    EXPECT_EQ(activated->fields["levelNumber"], 0);
+    const auto started = Next(t, activated, "LevelStartedSignal");
+    ASSERT_NE(started, t.end());
+
+    // The route's start hands over, the camera's tutorial mode holds the
+    // turret until the first fight names its target and then hands the aim back.
+    const auto handOver = Next(t, started, "TutorialNextBehaviorSignal");
+    ASSERT_NE(handOver, t.end());
+    EXPECT_EQ(handOver->frame, started->frame);
+    const auto tutorialCamera = Next(t, handOver, "CameraChangeSignal",
+                                     [](const Json& f) { return f["nameBeh"] == "tutorial"; });
+    const auto fightOne = Next(t, started, "StartFightSignal", Fight(1, false));
+    ASSERT_NE(fightOne, t.end());
+    ASSERT_NE(tutorialCamera, t.end());
+    EXPECT_LT(tutorialCamera->frame, fightOne->frame);
+    const auto onTarget = Next(t, fightOne, "TutorialNextBehaviorSignal");
+    const auto aimBack = Next(t, onTarget, "CameraChangeSignal", [](const Json& f) { return f["nameBeh"] == "rotate"; });
+    ASSERT_NE(aimBack, t.end());
+
+    // The dimming: one stretch at a quarter speed, from the aim's hand-back to
+    // the route's hand-over after the first fight.
+    const auto fightOneOver = Next(t, aimBack, "StartFightSignal", Fight(1, true));
+    ASSERT_NE(fightOneOver, t.end());
+    const auto undim = Next(t, fightOneOver, "TutorialNextBehaviorSignal");
+    ASSERT_NE(undim, t.end());
+    ASSERT_FALSE(dimmedFrames.empty());
+    EXPECT_EQ(dimmedFrames.back() - dimmedFrames.front() + 1, dimmedFrames.size()) << "one stretch";
+    EXPECT_GT(dimmedFrames.front(), aimBack->frame);
+    EXPECT_LE(dimmedFrames.front(), aimBack->frame + 2);
+    EXPECT_GE(dimmedFrames.back(), undim->frame);
+    EXPECT_LE(dimmedFrames.back(), undim->frame + 2);
+
+    // The rocket button comes up and its tap is the tutorial's last step.
+    const auto rocket = Next(t, undim, "RocketButtonSignal");
+    ASSERT_NE(rocket, t.end());
+    const auto tapped = Next(t, rocket, "TutorialNextBehaviorSignal");
+    ASSERT_NE(tapped, t.end());
+    EXPECT_EQ(tapped->frame, rocket->frame);
+
+    const auto result = Next(t, started, "GameplayResultSignal");
+    ASSERT_NE(result, t.end());
+    EXPECT_EQ(result->fields["isCompleted"], true);
+    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const Fired& f) { return f.signal == "GameplayResultSignal"; }), 1);
+}
+
+// The opening shot's camera of the level's cut-scene, when that is shown.
+const platform::GameObject* ShownShot(platform::World& world) {
+    for (const auto& scene : world.Scenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            const platform::GameObject& root = scene->Root(i);
+            if (root.Name() != "Opening Cut-Scene") {
+                continue;
+            }
+            for (const char* shot : {"Shot Road Ahead", "Shot Convoy"}) {
+                if (const platform::GameObject* found = root.FindChild(shot); found && found->ActiveInHierarchy()) {
+                    return found;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST(CutScenePlay, LevelThreeOpensOnTheRoadAheadAndTheConvoyBeforeTheVehicleSetsOff) {
+    testing_support::TempFolder data;
+    {
+        auto store = platform::SqlitePreferencesStore::Open(data / "prefs.sqlite3");
+        for (const char* key : {"CounterLevel", "CurrentLevel"}) {
+            store->Set(key, "3");
+        }
+        store->Flush();
+    }
+    struct Shown {
+        std::string shot;
+        double from;
+        double to;
+    };
+    std::vector<Shown> shots;
+    const Played run = PlayOneLevel(data, false, 900, [&](platform::World& world) {
+        const platform::GameObject* shot = ShownShot(world);
+        const double now = world.GetClock().time;
+        if (shot != nullptr && (shots.empty() || shots.back().shot != shot->Name() || shots.back().to < now - 0.1)) {
+            shots.push_back({shot->Name(), now, now});
+        } else if (shot != nullptr) {
+            shots.back().to = now;
+        }
+    });
+    const std::vector<Fired>& t = run.trace;
+
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0].shot, "Shot Road Ahead");
+    EXPECT_EQ(shots[1].shot, "Shot Convoy");
+    EXPECT_NEAR(shots[0].to - shots[0].from, 2.0, 0.1);
+    EXPECT_LE(shots[1].to - shots[0].from, 6.0) << "a short opening";
+
+    // It opens once the route has started and the vehicle waits for it.
+    const auto routeStarted = Next(t, t.begin(), "AimControllerSignal");
+    ASSERT_NE(routeStarted, t.end());
+    EXPECT_GE(shots[0].from * 1000.0, static_cast<double>(routeStarted->timeMs));
+    const auto moving = Next(t, routeStarted, "PathCounterSignal", [](const Json& f) { return f["pathCount"] > 0.0; });
+    ASSERT_NE(moving, t.end());
+    EXPECT_GT(static_cast<double>(moving->timeMs), shots[1].to * 1000.0);
+}
+
+}  // namespace
