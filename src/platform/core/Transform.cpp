@@ -24,6 +24,12 @@ Transform::Pose Transform::WorldPose() const {
             above.scale * _localScale};
 }
 
+void Transform::GetPositionAndRotation(Vector3& position, Quaternion& rotation) const {
+    const Pose pose = WorldPose();
+    position = pose.position;
+    rotation = pose.rotation;
+}
+
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
     return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;

@@ -26,6 +26,8 @@ public:
     // The product of the scales up the hierarchy (rotation-free approximation).
     Vector3 LossyScale() const;
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    // Position() and Rotation() together, in one walk up the hierarchy.
+    void GetPositionAndRotation(Vector3& position, Quaternion& rotation) const;
 
     Vector3 Forward() const;
     Vector3 Right() const;

@@ -874,8 +874,9 @@ void PhysicsWorld::Impl::SyncAll() {
             }
         }
         const Transform& transform = entry.body->GetTransform();
-        const Vector3 position = transform.Position();
-        const Quaternion rotation = transform.Rotation();
+        Vector3 position;
+        Quaternion rotation;
+        transform.GetPositionAndRotation(position, rotation);
         if (position == entry.position && rotation == entry.rotation) {
             continue;
         }
@@ -902,8 +903,9 @@ void PhysicsWorld::Impl::SyncAll() {
             continue;
         }
         const Transform& transform = entry.collider->GetTransform();
-        const Vector3 position = transform.Position();
-        const Quaternion rotation = transform.Rotation();
+        Vector3 position;
+        Quaternion rotation;
+        transform.GetPositionAndRotation(position, rotation);
         if (position == entry.position && rotation == entry.rotation) {
             continue;
         }
@@ -936,8 +938,7 @@ void PhysicsWorld::Impl::WriteDynamicPoses() {
         transform.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
         // Read back: under a parent the stored local pose may round, and only
         // a later change by game code should count as a move.
-        entry.position = transform.Position();
-        entry.rotation = transform.Rotation();
+        transform.GetPositionAndRotation(entry.position, entry.rotation);
     }
 }
 
