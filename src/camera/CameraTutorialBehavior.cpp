@@ -18,9 +18,12 @@ void CameraTutorialBehavior::CheckContent(platform::ContentChecks& checks) const
 bool CameraTutorialBehavior::Aim() {
     const platform::Transform* target = _camera != nullptr ? _camera->targetLook.get() : nullptr;
     const platform::Transform* tower = _carTower.get();
-    if (target == nullptr || tower == nullptr) {
-        _noTarget.Warn("The camera rig's tutorial mode has no look target or turret: it does not turn");
+    if (tower == nullptr) {
+        _noTarget.Warn("The camera rig's tutorial mode has no turret: it does not turn");
         return false;
+    }
+    if (target == nullptr) {
+        return false;  // nothing to look at yet: a fight group names it when it starts
     }
     _look = target->Position();
     _lookAt = LookRotationOrKeep(tower->Position(), _look, tower->Rotation());
