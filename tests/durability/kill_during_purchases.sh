@@ -58,19 +58,29 @@ now_ms() {
   echo $(($(date +%s%N) / 1000000))
 }
 
+# When the frame loop ends, from the game's own "ran N frames" log line, in
+# milliseconds after `start`: a big level takes a while to tear down after
+# its last frame, and the kills must land in the frames, not in the teardown.
+loop_end_ms() {
+  local stamp
+  stamp=$(sed -n 's/^\[\([0-9-]* [0-9:.]*\)\] \[info\] ran [0-9]* frames$/\1/p' "$work/log.txt" | tail -1)
+  [[ -n "$stamp" ]] || fail_run "a run that logged no frame count"
+  echo $(($(date -d "$stamp" +%s%3N) - $1))
+}
+
 # How long the game takes to reach the upgrade screen (the clicks start at
-# frame 60), and a whole run without a kill: how long it takes, and that it
-# buys at all. The kills land between the two.
+# frame 60), and a whole run without a kill: how long its frames take, and
+# that it buys at all. The kills land between the two.
 seed_store
 start=$(now_ms)
 run_game 60 &
 wait $! || fail_run "a run of 60 frames"
-boot_ms=$(($(now_ms) - start))
+boot_ms=$(loop_end_ms "$start")
 seed_store
 start=$(now_ms)
 run_game &
 wait $! || fail_run "an uninterrupted run"
-full_ms=$(($(now_ms) - start))
+full_ms=$(loop_end_ms "$start")
 full_level=$(read_key damagePriceLevel)
 if ((full_level < 50)); then
   echo "an uninterrupted run bought only $((full_level - 1)) upgrades; see its log:" >&2
