@@ -8,7 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 #include "platform/tasks/Waits.h"
 
 #include <algorithm>
@@ -121,26 +120,11 @@ void EnemyCar::Dead() {
         bar->GetGameObject().SetActive(false);
     }
     if (platform::SphereCollider* sphere = _sphereCollider.get()) {
+        // The grown sphere strikes the soldiers it now holds through its
+        // trigger contacts at the next physics step.
         sphere->SetRadius(_zoneSettings.Radius);
-        StrikeOverlaps(*sphere);
     }
     Decide(Data::DeadData{});
-}
-
-void EnemyCar::StrikeOverlaps(const platform::SphereCollider& sphere) {
-    // The physics world finds no new overlap between a resting trigger and
-    // resting bodies, and a soldier's bones rest until it dies: the grown
-    // sphere asks for what it holds now. Bodies it strikes are cached, so a
-    // later enter of the same soldier changes nothing.
-    const platform::Vector3 center = sphere.GetTransform().TransformPoint(sphere.Center());
-    std::vector<platform::Collider*> inside;
-    platform::Physics::OverlapSphere(center, _zoneSettings.Radius, inside);
-    std::vector<platform::Handle<platform::Collider>> held(inside.begin(), inside.end());
-    for (const platform::Handle<platform::Collider>& handle : held) {
-        if (platform::Collider* collider = handle.get()) {
-            OnTriggerEnter(*collider);
-        }
-    }
 }
 
 platform::Task EnemyCar::SpawnParticle() {

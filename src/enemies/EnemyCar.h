@@ -88,8 +88,6 @@ private:
     // The explosion; the blast sphere goes off a moment later.
     platform::Task SpawnParticle();
     platform::Task ShootShell();
-    // Strikes what already lies inside the grown blast sphere.
-    void StrikeOverlaps(const platform::SphereCollider& sphere);
 
     // Bodies the blast sphere already struck, each once.
     std::vector<platform::ObjectId> _cachedHitEnemy;

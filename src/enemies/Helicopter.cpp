@@ -100,9 +100,7 @@ platform::Task Helicopter::FlyPoints() {
         co_return;
     }
     while (!dead) {
-        if (platform::Animator* animator = _animator.get()) {
-            animator->SetTrigger(Shot);
-        }
+        ShootAgain();
         co_await platform::Delay(PauseMilliseconds);
         const platform::Transform* first = _flyPoints[0].get();
         if (first == nullptr) {
@@ -116,8 +114,8 @@ platform::Task Helicopter::FlyPoints() {
         }
         if (platform::Animator* animator = _animator.get()) {
             animator->SetBool(Right, false);
-            animator->SetTrigger(Shot);
         }
+        ShootAgain();
         co_await platform::Delay(PauseMilliseconds);
         // The way back is flown to its end even by a wreck.
         const platform::Transform* second = _flyPoints[1].get();
@@ -131,6 +129,12 @@ platform::Task Helicopter::FlyPoints() {
         if (platform::Animator* animator = _animator.get()) {
             animator->SetBool(Left, false);
         }
+    }
+}
+
+void Helicopter::ShootAgain() {
+    if (platform::Animator* animator = _animator.get(); animator != nullptr && _traking && !dead) {
+        animator->SetBool(Shot, true);
     }
 }
 

@@ -26,6 +26,11 @@ public:
     using Super = EnemyVehicle;
 
     static constexpr std::string_view Idle = "IsIdle";
+    // One animator bool, "Shooting", is both the attack's shooting mode and
+    // the strafe's call to shoot again after each pause: the attack sets it
+    // and StopAttack clears it, and after a pause the strafe sets it once
+    // more, which brings the shooting back if anything had ended it, and
+    // never after StopAttack or death.
     static constexpr std::string_view Shot = "Shooting";
     static constexpr std::string_view Left = "IsLeftFly";
     static constexpr std::string_view Right = "IsRightFly";
@@ -64,6 +69,8 @@ public:
     std::vector<platform::Handle<platform::Transform>> _flyPoints;
 
 private:
+    // The strafe's call to shoot again after a pause (see Shot).
+    void ShootAgain();
     void Dead() override;
     // The approach speed grows by 0.1 a physics step up to _moveSpeed; it
     // ends when the helicopter dies.

@@ -22,6 +22,9 @@ namespace {
 constexpr std::array<float, 2> DamageStepFraction{0.65f, 0.2f};
 constexpr int StartFigureMilliseconds = 1500;
 constexpr int LoseMilliseconds = 1000;
+// The gun renderers draw the overheat glow in their second slot.
+constexpr std::size_t GunGlowSlot = 1;
+constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
 
 }  // namespace
 
@@ -166,7 +169,7 @@ void PlayerController::GetDamage(float damage) {
 void PlayerController::ShowDamageStep(std::size_t step) {
     int missing = 0;
     const auto apply = [&](const std::vector<platform::Handle<platform::Component>>& renderers,
-                           const std::vector<platform::AssetReference>& materials) {
+                           const std::vector<platform::AssetReference>& materials, std::size_t keptSlot) {
         std::shared_ptr<platform::Material> material =
             step < materials.size() ? platform::RenderAssets::GetMaterial(materials[step].guid) : nullptr;
         if (material == nullptr) {
@@ -175,18 +178,21 @@ void PlayerController::ShowDamageStep(std::size_t step) {
         }
         for (const auto& handle : renderers) {
             if (auto* renderer = dynamic_cast<platform::Renderer*>(handle.get())) {
-                // The whole body takes the look: every slot its mesh uses.
+                // The whole part takes the look: every slot its mesh uses but
+                // a gun's glow, which the heat keeps drawing.
                 const std::size_t slots = std::max<std::size_t>(renderer->materials.size(), 1);
                 for (std::size_t slot = 0; slot < slots; ++slot) {
-                    renderer->materials.SetShared(slot, material);
+                    if (slot != keptSlot) {
+                        renderer->materials.SetShared(slot, material);
+                    }
                 }
             } else {
                 ++missing;
             }
         }
     };
-    apply(_carMeshes, _carMaterials);
-    apply(_gunMeshes, _gunMaterials);
+    apply(_carMeshes, _carMaterials, NoSlot);
+    apply(_gunMeshes, _gunMaterials, GunGlowSlot);
     if (missing > 0 || _smokeParticles.get() == nullptr || _fireParticles.get() == nullptr) {
         platform::LogWarning("{}: damage step {} is missing a material, renderer or effect; skipped what is missing",
                              GetGameObject().Name(), step + 1);

@@ -1,6 +1,7 @@
 #include "props/DestroyObject.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 
 namespace Implementations::DestroyObjects {
@@ -54,6 +55,22 @@ void DestroyObject::ObjectDestroyed(platform::DestructionBody& /*destructionBody
 void DestroyObject::CheckContent(platform::ContentChecks& checks) const {
     if (!_destructionBody.alive()) {
         checks.Problem("_destructionBody", "is required: the body that breaks");
+    }
+    // In a level with the player's vehicle (an object tagged "Player"), the
+    // vehicle breaks props through a collider tagged "Player".
+    bool vehicle = false;
+    bool body = false;
+    const platform::Scene& scene = GetGameObject().GetScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        scene.Root(i).VisitTree([&](platform::GameObject& object) {
+            if (object.CompareTag(PlayerTag)) {
+                vehicle = true;
+                body = body || object.GetComponent<platform::Collider>() != nullptr;
+            }
+        });
+    }
+    if (vehicle && !body) {
+        checks.Problem("", "the level's vehicle has no collider tagged \"Player\": it cannot break this prop");
     }
 }
 

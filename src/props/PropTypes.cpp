@@ -2,6 +2,7 @@
 
 #include "props/DestroyHelper.h"
 #include "props/DestroyObject.h"
+#include "props/HideEnemyAnimatorChange.h"
 #include "props/Pipe.h"
 
 #include "assets/AssetsManager.h"
@@ -15,6 +16,7 @@ void RegisterPropTypes() {
     platform::RegisterComponentType<DestroyObject>("DestroyObject");
     platform::RegisterComponentType<DestroyHelper>("DestroyHelper");
     platform::RegisterComponentType<Pipe>("Pipe");
+    platform::RegisterComponentType<HideEnemyAnimatorChange>("HideEnemyAnimatorChange");
 }
 
 }  // namespace Implementations::DestroyObjects

@@ -5,6 +5,8 @@
 #include "platform/core/Time.h"
 #include "platform/tasks/Waits.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <stdexcept>
 
@@ -15,6 +17,19 @@ void RocketLauncher::Describe(platform::TypeSchema<RocketLauncher>& schema) {
         .Field("_fakeShootPoint", &RocketLauncher::_fakeShootPoint)
         .Field("_cooldownConst", &RocketLauncher::_cooldownConst)
         .Method("Shoot", &RocketLauncher::Shoot);
+}
+
+void RocketLauncher::CheckContent(platform::ContentChecks& checks) const {
+    const platform::Transform* fallback = _fakeShootPoint.get();
+    const platform::Transform* muzzle = _shootPosition.get();
+    if (fallback == nullptr) {
+        checks.Problem("_fakeShootPoint", "is required: where a rocket goes when the aim meets nothing");
+    } else if (muzzle != nullptr &&
+               platform::Distance(fallback->Position(), muzzle->Position()) <= Projectile::ArrivalDistance) {
+        checks.Problem("_fakeShootPoint", fmt::format("lies within {} of _shootPosition: a rocket sent there "
+                                                      "arrives at once and blows up on the vehicle",
+                                                      Projectile::ArrivalDistance));
+    }
 }
 
 void RocketLauncher::Construct(ICastQueries& casts) { _casts = &casts; }

@@ -6,6 +6,7 @@
 #include "weapons/Projectile.h"
 #include "weapons/Weapons.h"
 
+#include "platform/content/ContentChecks.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
@@ -45,6 +46,10 @@ public:
 
     void Start() override;
     void OnDisable() override;
+
+    // The fallback aim point must lie beyond a rocket's arrival distance from
+    // the muzzle: a rocket sent to the muzzle would blow up on the vehicle.
+    void CheckContent(platform::ContentChecks& checks) const;
 
 private:
     platform::Task Launch();

@@ -54,10 +54,16 @@ void TankProjectile::Activate() {
         return;
     }
     _destroy = true;
+    platform::ParticleSystem* particles = _particlesContract.get();
+    if (particles != nullptr) {
+        // The blast effect (its particles and sound) waits switched off in
+        // the shell and shows itself for its own lifetime from here.
+        particles->GetGameObject().SetActive(true);
+    }
     if (Audio::AudioPlayer* sound = _explosion.get()) {
         sound->Play();
     }
-    if (platform::ParticleSystem* particles = _particlesContract.get()) {
+    if (particles != nullptr) {
         particles->Play();
     }
     if (Projectile* projectile = _projectile.get()) {

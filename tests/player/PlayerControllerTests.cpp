@@ -167,7 +167,9 @@ TEST_F(Vehicle, AHeavyHitPassesBothDamageStepsDiesCoastsAndLosesOnce1000MsLater)
               (std::vector<std::string>{"HealthCounterSignal", "BloodScreenSignal", "PlayerDeadSignal"}));
     EXPECT_EQ(Material("body1"), "fire-body");
     EXPECT_EQ(Material("body2"), "fire-body");
-    EXPECT_EQ(Material("gunMesh"), "fire-gun");
+    // The gun takes the look but keeps its glow slot for the heat.
+    EXPECT_EQ(SlotMaterialName(stage.Get<platform::MeshRenderer>("gunMesh"), 0), "fire-gun");
+    EXPECT_EQ(SlotMaterialName(stage.Get<platform::MeshRenderer>("gunMesh"), 1), "glow");
     EXPECT_TRUE(stage.Object("smoke").ActiveSelf());
     EXPECT_TRUE(stage.Object("fire").ActiveSelf());
     EXPECT_EQ(Player().health(), 0.0f);
@@ -215,7 +217,8 @@ TEST_F(Vehicle, DamageLooksShowAt65AndAt20PercentIncludingEqualityButNotBeforeTh
     EXPECT_TRUE(fresh.Object("smoke").ActiveSelf());
     EXPECT_FALSE(fresh.Object("fire").ActiveSelf());
     EXPECT_EQ(MaterialName(fresh.Get<platform::MeshRenderer>("body2")), "smoke-body");
-    EXPECT_EQ(MaterialName(fresh.Get<platform::MeshRenderer>("gunMesh")), "smoke-gun");
+    EXPECT_EQ(SlotMaterialName(fresh.Get<platform::MeshRenderer>("gunMesh"), 0), "smoke-gun");
+    EXPECT_EQ(SlotMaterialName(fresh.Get<platform::MeshRenderer>("gunMesh"), 1), "glow");
     player.GetDamage(135.0f);  // 60 left: exactly 20 %
     EXPECT_TRUE(fresh.Object("fire").ActiveSelf());
     EXPECT_EQ(MaterialName(fresh.Get<platform::MeshRenderer>("body1")), "fire-body");

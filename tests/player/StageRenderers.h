@@ -29,17 +29,23 @@ inline std::string TestRenderer(int slots = 2) {
                       : R"({"type": "MeshRenderer", "mesh": "two-slots", "materials": ["paint", "glow"]})";
 }
 
-// The stage's material whose shared instance every slot of the renderer draws
-// with; "mixed" when the slots differ, "own" for a renderer's own copy.
+// The stage's material whose shared instance one slot of the renderer draws
+// with; "own" for a renderer's own copy.
+inline std::string SlotMaterialName(platform::Renderer& renderer, std::size_t slot) {
+    for (const char* material : {"paint", "glow", "smoke-body", "fire-body", "smoke-gun", "fire-gun"}) {
+        if (renderer.materials.SharedMaterial(slot) == platform::RenderAssets::GetMaterial(material)) {
+            return material;
+        }
+    }
+    return "own";
+}
+
+// The stage's material that every slot of the renderer draws with; "mixed"
+// when the slots differ.
 inline std::string MaterialName(platform::Renderer& renderer) {
     std::string found;
     for (std::size_t slot = 0; slot < renderer.materials.size(); ++slot) {
-        std::string name = "own";
-        for (const char* material : {"paint", "glow", "smoke-body", "fire-body", "smoke-gun", "fire-gun"}) {
-            if (renderer.materials.SharedMaterial(slot) == platform::RenderAssets::GetMaterial(material)) {
-                name = material;
-            }
-        }
+        std::string name = SlotMaterialName(renderer, slot);
         if (!found.empty() && found != name) {
             return "mixed";
         }

@@ -15,7 +15,15 @@ steps after that spot's fight]}}. Enemies:
   ("heli", x, z)                                strafes over (x, z), 12 high
   ("barrel", cover index, dx)                   in front of that cover
   ("prop", "crate" | "fence" | "hideout" | "pipes", x, z)
-all in the spot's own frame (+z ahead along the route).
+all in the spot's own frame (+z ahead along the route). Props on the route
+itself are placed by their distance d along the route from the spot (negative:
+before it) and their offset dx to the right of the road, turned with the road:
+  ("road", "crate" | "fence", d, dx)              the vehicle drives through it
+  ("chain", d, dx)      two crates; the one the vehicle meets breaks the other
+  ("perched", d, dx)    a soldier on a crate where the vehicle stops: the
+                        vehicle breaks the crate, the soldier falls and dies
+  ("hidden", d, dx)     a soldier hidden in a hideout where the vehicle stops:
+                        the vehicle breaks it and the soldier comes out to fight
 """
 import json, math, os, sys
 
@@ -30,6 +38,8 @@ BARREL = 'af1b36e63415a49264d5d92d6ca6b4a2'
 PROPS = {'crate': 'f3fd135f14cd4826b7b814ce2284de1e', 'fence': '4e9da59697674773a1af38dff5a8a4bf',
          'hideout': 'a3a0e0e6df6a4a1da8169859994199f7', 'pipes': 'aafb0787fbe24bc2a978836e3b00dde8'}
 VEHICLE = 'playerVehicle/player'
+TEMPLATES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content', 'templates')
+CRATE_TOP = 1.2
 HALF_WIDTH = {'630fe191f2afefb90b4ec2baf80333f0': 2.0, 'd4db2c9aec1dc1f4f1eedc93b44dc653': 1.6,
               'f09ffa08e3bc261b67cedeef569e1b32': 0.6}
 CAMERA = 'playerVehicle/cameraRig/turret'
@@ -106,6 +116,36 @@ def clear_lines_of_fire(objects, spots):
             kept.append(child)
     env['children'] = kept
 
+def on_route(dense, spot, d, dx):
+    """Spot-local position and yaw of the point d along the route from the
+    spot (the nearest curve sample), dx to the right of the road."""
+    at = min(range(len(dense)), key=lambda k: math.dist(dense[k], spot['position']))
+    step = 1 if d >= 0 else -1
+    left = abs(d)
+    k = at
+    while left > 0 and 0 <= k + step < len(dense):
+        left -= math.dist(dense[k], dense[k + step])
+        k += step
+    a, b = dense[max(k - 1, 0)], dense[min(k + 1, len(dense) - 1)]
+    heading = math.atan2(b[0] - a[0], b[2] - a[2])
+    world = [dense[k][0] + dx * math.cos(heading), 0, dense[k][2] - dx * math.sin(heading)]
+    x, z = to_local(spot, world)
+    return [round(x, 2), 0, round(z, 2)], [0, round(math.degrees(heading) - spot['rotation'][1], 1), 0]
+
+def hidden_controller():
+    """The soldier's animator with a hidden mode it starts in: it neither
+    walks nor shoots until "standartMode" brings it to its standard mode."""
+    soldier = json.load(open(os.path.join(TEMPLATES, 'soldier.json')))['root']['children'][1]
+    controller = json.loads(json.dumps(next(c for c in soldier['components'] if c['type'] == 'Animator')['_controller']))
+    controller['states'].insert(0, {'name': 'hidden'})
+    controller['transitions'].append({'from': 'hidden', 'to': 'idle',
+                                      'conditions': [{'parameter': 'standartMode', 'mode': 'If'}]})
+    controller['defaultState'] = 'hidden'
+    return controller
+
+def helper(field, value):
+    return {'target': 'prop', 'component': 'DestroyHelper', 'field': field, 'value': value}
+
 def author(level, plan):
     path = f'{ROOT}/level{level}.json'
     scene = json.load(open(path))
@@ -118,6 +158,7 @@ def author(level, plan):
         spot['children'] = [c for c in spot.get('children', []) if not c.get('id', '').startswith('f_')]
     steps = list(plan.get('intro', []))
     clear_lines_of_fire(objects, spots)
+    dense = catmull(points)
     for number, (spot, fight) in enumerate(zip(spots, plan['spots']), start=1):
         sid = f'f_s{number}'
         covers = [c['position'] for c in spot['children'] if c.get('name', '').startswith('Cover')]
@@ -172,6 +213,35 @@ def author(level, plan):
                 # A destructible prop the vehicle or the gun breaks.
                 template, x, z = PROPS[enemy[1]], enemy[2], enemy[3]
                 children.append(instance(template, eid, f'{enemy[1].capitalize()} {k + 1}', [x, 0, z]))
+            elif kind == 'road':
+                pos, rot = on_route(dense, spot, enemy[2], enemy[3])
+                children.append(instance(PROPS[enemy[1]], eid, f'{enemy[1].capitalize()} on the Road {k + 1}', pos, rot))
+            elif kind == 'chain':
+                # The second crate stands off the road; the first one's break takes it along.
+                pos, rot = on_route(dense, spot, enemy[1], enemy[2])
+                off, _ = on_route(dense, spot, enemy[1] + 1.5, enemy[2] + 2.2)
+                children.append(instance(PROPS['crate'], f'{eid}b', f'Chained Crate {k + 1}', off, rot))
+                children.append(instance(PROPS['crate'], eid, f'Crate with a Chain {k + 1}', pos, rot, [
+                    helper('_destroyChain', ref(f'{eid}b/prop', 'DestructionBody'))]))
+            elif kind == 'perched':
+                pos, rot = on_route(dense, spot, enemy[1], enemy[2])
+                soldier = f'{eid}s'
+                children.append(instance(SOLDIER, soldier, f'Soldier on a Crate {k + 1}', [pos[0], CRATE_TOP, pos[2]], rot,
+                                         [member('soldier', 'CommonSoldier', group)]))
+                children.append(instance(PROPS['crate'], eid, f'Crate under a Soldier {k + 1}', pos, rot, [
+                    helper('_enemyBody', ref(f'{soldier}/soldier', 'CommonSoldier'))]))
+            elif kind == 'hidden':
+                # Inside the walls: the soldier's walk (2.5 right, 1.5 back) keeps it in.
+                pos, rot = on_route(dense, spot, enemy[1], enemy[2])
+                yaw = math.radians(rot[1])
+                inside = [pos[0] - 1.2 * math.cos(yaw) + 0.7 * math.sin(yaw), 0,
+                          pos[2] + 1.2 * math.sin(yaw) + 0.7 * math.cos(yaw)]
+                soldier = f'{eid}s'
+                children.append(instance(SOLDIER, soldier, f'Hidden Soldier {k + 1}', inside, rot, [
+                    member('soldier', 'CommonSoldier', group),
+                    {'target': 'soldier', 'component': 'Animator', 'field': '_controller', 'value': hidden_controller()}]))
+                children.append(instance(PROPS['hideout'], eid, f'Hideout {k + 1}', pos, rot, [
+                    helper('_enemyHideAnimator', ref(f'{soldier}/soldier', 'Animator'))]))
             elif kind == 'barrel':
                 c = covers[enemy[1] % len(covers)]
                 children.append(instance(BARREL, eid, f'Barrel {k + 1}', [c[0] + enemy[2], 0, c[2] - 1.2]))
@@ -201,19 +271,25 @@ def author(level, plan):
         json.dump(scene, f, indent=2)
         f.write('\n')
 
+# Where the vehicle stops at a fight (a little past the spot): its front meets
+# what stands this far along the route.
+AT_STOP = 3.5
+
 PLANS = {
     1: {'spots': [
         [('soldier', 0), ('soldier', 1), ('soldier', 2)],
         [('soldier', 0), ('armored', 1), ('soldier', 2)],
     ]},
     2: {'spots': [
-        [('soldier', 0), ('soldier', 1), ('soldier', 2), ('prop', 'crate', -2, 14)],
-        [('car', -30, 55, -5, 33), ('soldier', 0), ('soldier', 2), ('barrel', 1, 1.5)],
+        [('soldier', 0), ('soldier', 1), ('soldier', 2), ('prop', 'crate', -2, 14), ('perched', AT_STOP, -1.4),
+         ('road', 'fence', 45, 0)],
+        [('car', -30, 55, -5, 33), ('soldier', 0), ('soldier', 2), ('barrel', 1, 1.5), ('chain', 45, 0.6)],
         [('armed', 30, 60, 6, 36), ('soldier', 0), ('armored', 1)],
     ]},
     3: {'spots': [
-        [('soldier', 0), ('soldier', 1), ('soldier', 2), ('barrel', 0, 1.0), ('prop', 'fence', 3, 15)],
-        [('armed', -30, 60, -4, 36), ('soldier', 0), ('soldier', 1)],
+        [('soldier', 0), ('soldier', 1), ('soldier', 2), ('barrel', 0, 1.0), ('prop', 'fence', 3, 15),
+         ('hidden', AT_STOP + 0.5, 2.6)],
+        [('armed', -30, 60, -4, 36), ('soldier', 0), ('soldier', 1), ('road', 'crate', 45, -0.4)],
         [('heli', 2, 34), ('soldier', 2)],
         [('armored', 0), ('armored', 1), ('soldier', 2), ('barrel', 1, -1.0), ('prop', 'hideout', -8, 14)],
     ]},
@@ -223,14 +299,16 @@ PLANS = {
         [('heli', 0, 36), ('soldier', 0)],
     ]},
     5: {'spots': [
-        [('armored', 0), ('armored', 1), ('soldier', 2), ('soldier', 3), ('prop', 'crate', -3, 14)],
-        [('car', -30, 60, -6, 36), ('armed', 30, 62, 7, 38), ('soldier', 1), ('barrel', 1, 1.0)],
+        [('armored', 0), ('armored', 1), ('soldier', 2), ('soldier', 3), ('prop', 'crate', -3, 14),
+         ('perched', AT_STOP, 1.4), ('road', 'fence', 45, 0)],
+        [('car', -30, 60, -6, 36), ('armed', 30, 62, 7, 38), ('soldier', 1), ('barrel', 1, 1.0), ('chain', 45, -0.6)],
         [('heli', 0, 36), ('soldier', 0), ('soldier', 2), ('barrel', 2, -1.0)],
         [('tank', 28, 64, 6, 40), ('armored', 0), ('soldier', 1), ('prop', 'fence', 2, 15)],
     ]},
     6: {'spots': [
-        [('soldier', 0), ('armored', 1), ('soldier', 2), ('barrel', 1, 1.0)],
-        [('armed', -30, 60, -6, 36), ('soldier', 1), ('soldier', 2)],
+        [('soldier', 0), ('armored', 1), ('soldier', 2), ('barrel', 1, 1.0), ('hidden', AT_STOP + 0.5, 2.6)],
+        [('armed', -30, 60, -6, 36), ('soldier', 1), ('soldier', 2), ('perched', AT_STOP, -1.4),
+         ('road', 'fence', 45, 0)],
         [('heli', -4, 36), ('heli', 8, 44), ('prop', 'hideout', 2, 14)],
         [('tank', -28, 64, -6, 40), ('armored', 0), ('soldier', 1)],
     ]},

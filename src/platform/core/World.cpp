@@ -112,6 +112,9 @@ void World::RunPhysicsSteps() {
     const double step = _clock.fixedDeltaTime;
     while (_physicsAccumulator + Tolerance >= step) {
         _physicsAccumulator -= step;
+        // What was enabled since the last step (a demolished prop's fragments,
+        // a pooled shell) starts before the step that can first touch it.
+        RunStarts();
         _clock.inFixedStep = true;
         ++_clock.physicsStepCount;
         _clock.fixedTime += step;
