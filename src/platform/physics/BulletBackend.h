@@ -96,7 +96,8 @@ struct PhysicsWorldImpl;
 
 // Decides which pairs of collision objects are tested at all: never two
 // triggers, never two solids of which neither can move, never two parts of
-// one object or one body, only layers the matrix lets touch. A pair of solids
+// one object or one body, never a trigger and its owner's own tree, only
+// layers the matrix lets touch. A pair of solids
 // is tested only while one of them is an awake body.
 class FilteringDispatcher final : public btCollisionDispatcher {
 public:
@@ -122,6 +123,9 @@ struct PhysicsWorldImpl {
     ~PhysicsWorldImpl();
 
     bool ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const;
+    // Whether `other` belongs to the tree that `trigger` watches over for its
+    // owner, and so never enters it.
+    bool InTriggersOwnTree(const btCollisionObject* trigger, const btCollisionObject* other) const;
     // The collider a hit on `object` (child `child` of a body's compound) met, or -1.
     int ColliderOf(const btCollisionObject* object, int child) const;
     btTransform ShapeTransform(int slot) const;

@@ -170,8 +170,20 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
         (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) {
         return false;
     }
-    return _impl.ShouldPair(static_cast<const btCollisionObject*>(a->m_clientObject),
-                            static_cast<const btCollisionObject*>(b->m_clientObject));
+    const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
+    if (!_impl.ShouldPair(objectA, objectB)) {
+        return false;
+    }
+    // Decided here, once per new overlap, and not in the per-step test: the
+    // walk up the hierarchy is too dear to repeat for every pair every step.
+    if (KindOf(objectA) == EntryKind::Trigger) {
+        return !_impl.InTriggersOwnTree(objectA, objectB);
+    }
+    if (KindOf(objectB) == EntryKind::Trigger) {
+        return !_impl.InTriggersOwnTree(objectB, objectA);
+    }
+    return true;
 }
 
 PhysicsWorldImpl::PhysicsWorldImpl()
@@ -222,6 +234,22 @@ bool PhysicsWorldImpl::ShouldPair(const btCollisionObject* a, const btCollisionO
     }
     const int bodyA = a->getUserIndex3();
     return bodyA < 0 || bodyA != b->getUserIndex3();
+}
+
+bool PhysicsWorldImpl::InTriggersOwnTree(const btCollisionObject* trigger, const btCollisionObject* other) const {
+    // A trigger on a child object stands for its parent (a soldier's hit box,
+    // a prop's breaking volume): the rest of that parent's tree (the
+    // soldier's own bones, the prop's pieces) is never an arrival.
+    const Collider& collider = *colliders[static_cast<std::size_t>(trigger->getUserIndex())].collider;
+    const GameObject& own = collider.GetGameObject();
+    const GameObject* owner = own.Parent() != nullptr ? own.Parent() : &own;
+    for (const auto* object = static_cast<const GameObject*>(other->getUserPointer()); object != nullptr;
+         object = object->Parent()) {
+        if (object == owner) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int PhysicsWorldImpl::ColliderOf(const btCollisionObject* object, int child) const {

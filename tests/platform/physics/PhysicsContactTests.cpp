@@ -153,6 +153,30 @@ TEST(PhysicsContacts, ABlastSphereNeverTouchesItsOwnObjectButReachesTheNextBarre
     EXPECT_EQ(ears.heard, Heard{"trigger:next barrel"});
 }
 
+TEST(PhysicsContacts, AHitBoxNeverHearsItsOwnSoldiersBonesButHearsAnotherSoldiers) {
+    PhysicsTest test;
+    // Two soldiers side by side, each a hit box over a kinematic bone; the
+    // second one's bone reaches into the first one's hit box.
+    auto soldier = [&](const char* name, const Vector3& at) -> ContactRecorder& {
+        GameObject& root = test.Spawn(name);
+        root.GetTransform().SetPosition(at);
+        GameObject& hitBox = test.Spawn("hit box", &root);
+        hitBox.AddComponent<BoxCollider>().SetSize({1, 2, 1});
+        hitBox.GetComponent<BoxCollider>()->SetIsTrigger(true);
+        auto& ears = hitBox.AddComponent<ContactRecorder>();
+        GameObject& puppet = test.Spawn("puppet", &root);
+        GameObject& bone = test.Spawn(name, &puppet);
+        bone.AddComponent<Rigidbody>().SetIsKinematic(true);
+        bone.AddComponent<BoxCollider>().SetSize({0.6f, 1.5f, 0.6f});
+        return ears;
+    };
+    ContactRecorder& first = soldier("first", {0, 0, 0});
+    ContactRecorder& second = soldier("second", {0.7f, 0, 0});
+    test.Steps(2);
+    EXPECT_EQ(first.heard, Heard{"trigger:second"});
+    EXPECT_EQ(second.heard, Heard{"trigger:first"});
+}
+
 TEST(PhysicsContacts, ATriggerEnabledByAFlowOfThePhysicsStepReportsInThatStep) {
     struct Launcher : Component {
         Task Arm(SphereCollider& blast) {
