@@ -173,7 +173,12 @@ void WindowFrame(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(times.frames);
     state.counters["median_ms"] = times.medianMs;
     state.counters["p99_ms"] = times.p99Ms;
-    state.counters["triangles"] = static_cast<double>(fight.triangles);
+    // What the camera's queue draws (nearer units at full detail, farther
+    // ones coarser), beside the count if every unit drew its full mesh.
+    RenderQueue queue;
+    queue.Build(*fight.camera);
+    state.counters["triangles"] = static_cast<double>(queue.TriangleCount());
+    state.counters["full_detail_triangles"] = static_cast<double>(fight.triangles);
     // Other work on the machine shows in these times; the load says how much.
     double load = 0;
     if (std::FILE* file = std::fopen("/proc/loadavg", "r")) {

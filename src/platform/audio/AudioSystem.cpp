@@ -9,11 +9,15 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
 
 namespace {
+
+// Room for the voices a busy fight plays at once, taken when the system starts.
+constexpr std::size_t ExpectedVoices = 64;
 
 std::uint64_t KeyOf(const Object& object) { return object.Id().Packed(); }
 
@@ -26,6 +30,7 @@ bool InWorld(const Component& component, const World& world) {
 
 AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend)
     : _world(world), _backend(std::move(backend)) {
+    _voices.reserve(ExpectedVoices);
     _world.AddSystem(*this);
 }
 
@@ -64,7 +69,7 @@ AudioSystem::Ears AudioSystem::FindEars() const {
 
 void AudioSystem::Update(AudioSource& source, const Ears& ears, double seconds) {
     const std::uint64_t key = KeyOf(source);
-    auto found = _voices.find(key);
+    auto found = std::find_if(_voices.begin(), _voices.end(), [key](const auto& entry) { return entry.first == key; });
     if (source.PlaybackState() == AudioSource::State::Stopped) {
         return;  // an old voice is not marked seen, so it is stopped below
     }
@@ -85,8 +90,7 @@ void AudioSystem::Update(AudioSource& source, const Ears& ears, double seconds) 
     }
     if (found == _voices.end()) {
         // Started (or seeked) this frame: its time moves on from the next one.
-        Start(source, key);
-        Mix(source, _voices.at(key), ears);
+        Mix(source, Start(source, key), ears);
         return;
     }
     Voice& voice = found->second;
@@ -102,12 +106,12 @@ void AudioSystem::Update(AudioSource& source, const Ears& ears, double seconds) 
     Mix(source, voice, ears);
 }
 
-void AudioSystem::Start(AudioSource& source, std::uint64_t key) {
+AudioSystem::Voice& AudioSystem::Start(AudioSource& source, std::uint64_t key) {
     Voice voice;
     voice.id = _backend->StartVoice(source.Clip(), source.Time(), source.Loop());
     voice.startCount = source.StartCount();
     voice.seen = true;
-    _voices[key] = voice;
+    return _voices.emplace_back(key, voice).second;
 }
 
 void AudioSystem::Mix(const AudioSource& source, const Voice& voice, const Ears& ears) {

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -50,13 +51,15 @@ private:
 
     Ears FindEars() const;
     void Update(AudioSource& source, const Ears& ears, double seconds);
-    void Start(AudioSource& source, std::uint64_t key);
+    Voice& Start(AudioSource& source, std::uint64_t key);
     void Mix(const AudioSource& source, const Voice& voice, const Ears& ears);
     void StopUnseenVoices();
 
     World& _world;
     std::unique_ptr<AudioBackend> _backend;
-    std::unordered_map<std::uint64_t, Voice> _voices;  // by source id
+    // By source id. A flat list: it keeps its room when voices end, so a
+    // steady game never allocates here.
+    std::vector<std::pair<std::uint64_t, Voice>> _voices;
 };
 
 }  // namespace platform

@@ -3,8 +3,9 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/VoiceMix.h"
 
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -22,19 +23,28 @@ public:
         VoiceMix mix{0, 0, 0, 0};
     };
 
+    SilentAudioBackend() { _voices.reserve(64); }
+
     std::string_view Name() const override { return "silent"; }
     VoiceId StartVoice(std::shared_ptr<const AudioClip> clip, double offsetSeconds,
                        bool loop) override;
-    void StopVoice(VoiceId voice) override { _voices.erase(voice); }
+    void StopVoice(VoiceId voice) override;
     void PauseVoice(VoiceId voice) override;
     void ResumeVoice(VoiceId voice) override;
     void MixVoice(VoiceId voice, const VoiceMix& mix) override;
     std::size_t VoiceCount() const override { return _voices.size(); }
 
-    const std::map<VoiceId, Voice>& Voices() const { return _voices; }
+    // By id, oldest first.
+    using VoiceList = std::vector<std::pair<VoiceId, Voice>>;
+    const VoiceList& Voices() const { return _voices; }
 
 private:
-    std::map<VoiceId, Voice> _voices;
+    // The voice's entry, or end() when it is not playing.
+    VoiceList::iterator Find(VoiceId voice);
+
+    // Ids only grow, so appending keeps the list in id order; it keeps its
+    // room when voices stop, so a steady game never allocates here.
+    VoiceList _voices;
     VoiceId _nextVoice = 1;
 };
 

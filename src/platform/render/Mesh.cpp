@@ -260,9 +260,69 @@ Bounds BoundsOf(const std::vector<MeshVertex>& vertices, std::size_t first) {
     return Bounds::FromMinMax(low, high);
 }
 
+bool IsRound(MeshShape shape) {
+    return shape == MeshShape::Sphere || shape == MeshShape::Capsule || shape == MeshShape::Cylinder ||
+           shape == MeshShape::Cone;
+}
+
+// How far a round part's flat facets lie inside its true curve: the sag of
+// the widest angle one facet spans, at the part's radius times its largest scale.
+float PartRoundingError(const MeshPart& part) {
+    if (!IsRound(part.shape)) {
+        return 0.0f;
+    }
+    const int segments = Segments(part.segments);
+    float step = 2.0f * Pi / static_cast<float>(segments);
+    if (part.shape == MeshShape::Sphere) {
+        step = std::max(step, Pi / static_cast<float>(std::max(segments / 2, 2)));
+    } else if (part.shape == MeshShape::Capsule) {
+        step = std::max(step, Pi * 0.5f / static_cast<float>(std::max(segments / 4, 2)));
+    }
+    const float scale = std::max({std::abs(part.scale.x), std::abs(part.scale.y), std::abs(part.scale.z)});
+    return NonNegative(part.radius) * NonNegative(scale) * (1.0f - std::cos(step * 0.5f));
+}
+
+// A mesh small on screen is drawn with its round parts at these fractions of
+// their segments, never fewer than DetailFloor: silhouettes stay round, and
+// the choice by size keeps the facets under a pixel or so.
+constexpr float DetailFractions[] = {0.75f, 0.5f};
+constexpr int DetailFloor = 6;
+
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::FromRecipe(const MeshRecipe& recipe) {
+    std::shared_ptr<Mesh> mesh = Build(recipe);
+    MeshRecipe coarser = recipe;
+    for (const float fraction : DetailFractions) {
+        bool fewer = false;
+        for (std::size_t i = 0; i < recipe.parts.size(); ++i) {
+            const int authored = Segments(recipe.parts[i].segments);
+            const int segments = std::min(authored, std::max(DetailFloor, static_cast<int>(std::lround(
+                                                                              static_cast<float>(authored) * fraction))));
+            if (IsRound(recipe.parts[i].shape) && segments < Segments(coarser.parts[i].segments)) {
+                coarser.parts[i].segments = segments;
+                fewer = true;
+            }
+        }
+        if (fewer) {
+            mesh->_coarser.push_back(Build(coarser));
+        }
+    }
+    return mesh;
+}
+
+const Mesh& Mesh::ForScale(float pixelsPerUnit, float tolerance) const {
+    const Mesh* chosen = this;
+    for (const std::shared_ptr<const Mesh>& detail : _coarser) {
+        if (!(detail->_roundingError * pixelsPerUnit <= tolerance)) {
+            break;
+        }
+        chosen = detail.get();
+    }
+    return *chosen;
+}
+
+std::shared_ptr<Mesh> Mesh::Build(const MeshRecipe& recipe) {
     auto mesh = std::make_shared<Mesh>();
     const int slots = std::max(recipe.MaterialSlotCount(), 1);
     mesh->_subMeshes.resize(static_cast<std::size_t>(slots));
@@ -285,6 +345,7 @@ std::shared_ptr<Mesh> Mesh::FromRecipe(const MeshRecipe& recipe) {
             range.bounds = BoundsOf(mesh->_vertices, firstVertex);
             mesh->_parts.push_back(range);
             mesh->_skinned = mesh->_skinned || part.bone >= 0;
+            mesh->_roundingError = std::max(mesh->_roundingError, PartRoundingError(part));
         }
         sub.indexCount = static_cast<std::uint32_t>(mesh->_indices.size()) - sub.firstIndex;
     }

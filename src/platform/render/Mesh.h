@@ -29,8 +29,19 @@ struct SubMesh {
 class Mesh : public std::enable_shared_from_this<Mesh> {
 public:
     // Builds the recipe's parts into one mesh. Degenerate sizes give empty
-    // parts, never NaN; segment counts are held to 3..64.
+    // parts, never NaN; segment counts are held to 3..64. A recipe with
+    // round parts also gets its coarser details (see ForScale).
     static std::shared_ptr<Mesh> FromRecipe(const MeshRecipe& recipe);
+
+    // How far, in local units, the outline of this mesh's round parts lies
+    // inside the true curve at most (0 for meshes of flat parts only).
+    float RoundingError() const { return _roundingError; }
+    // The same parts, slots and bones built with fewer segments on round
+    // parts, finest first, for drawing a mesh that is small on screen.
+    const std::vector<std::shared_ptr<const Mesh>>& CoarserDetails() const { return _coarser; }
+    // The coarsest of this mesh and its details whose rounding error stays
+    // within `tolerance` pixels when one local unit covers `pixelsPerUnit`.
+    const Mesh& ForScale(float pixelsPerUnit, float tolerance) const;
 
     const std::vector<MeshVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
@@ -52,6 +63,7 @@ public:
     bool IsSkinned() const { return _skinned; }
 
 private:
+    static std::shared_ptr<Mesh> Build(const MeshRecipe& recipe);
     void FaceOutward();
 
     std::vector<MeshVertex> _vertices;
@@ -60,6 +72,8 @@ private:
     std::vector<PartRange> _parts;
     Bounds _bounds;
     bool _skinned = false;
+    float _roundingError = 0.0f;
+    std::vector<std::shared_ptr<const Mesh>> _coarser;
 };
 
 }  // namespace platform

@@ -5,8 +5,17 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
 
 namespace platform {
+namespace {
+
+// A mesh is drawn with the coarsest detail whose facets stray from its true
+// curves by at most this many pixels.
+constexpr float DetailTolerancePixels = 0.75f;
+
+}  // namespace
 
 void RenderQueue::Build(const Camera& camera) {
     _opaque.clear();
@@ -16,6 +25,9 @@ void RenderQueue::Build(const Camera& camera) {
     const FrustumPlanes planes = camera.CalculateFrustumPlanes();
     const Vector3 eye = camera.GetTransform().Position();
     const Vector3 forward = camera.GetTransform().Forward();
+    // Pixels a unit covers at depth 1 ahead of the camera.
+    const float pixelsAtUnitDepth = static_cast<float>(camera.PixelHeight()) /
+                                    (2.0f * std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
     for (const Renderer* renderer : Renderer::AllVisible()) {
         if (!renderer->IsAlive() || !renderer->IsVisible()) {
             continue;
@@ -24,11 +36,20 @@ void RenderQueue::Build(const Camera& camera) {
         if (mesh == nullptr || mesh->Indices().empty()) {
             continue;
         }
-        if (!TestPlanesAABB(planes, renderer->WorldBounds())) {
+        const Bounds bounds = renderer->WorldBounds();
+        if (!TestPlanesAABB(planes, bounds)) {
             ++_culled;
             continue;
         }
-        Add(*renderer, *mesh, eye, forward);
+        // Sized at its box's nearest depth, so no part of it is drawn coarser than it shows.
+        const float depth = glm::dot(bounds.center - eye, forward) - glm::length(bounds.extents);
+        const Mesh* drawn = mesh.get();
+        if (depth > camera.nearClipPlane && !mesh->CoarserDetails().empty()) {
+            const Vector3 scale = glm::abs(renderer->GetTransform().LossyScale());
+            const float pixelsPerUnit = pixelsAtUnitDepth * std::max({scale.x, scale.y, scale.z}) / depth;
+            drawn = &mesh->ForScale(pixelsPerUnit, DetailTolerancePixels);
+        }
+        Add(*renderer, *drawn, eye, forward);
     }
     // Near to far for opaque items, so hidden fragments fail the depth test
     // before they are shaded; far to near for blending.

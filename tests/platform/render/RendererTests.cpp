@@ -153,6 +153,62 @@ TEST_F(RendererTest, SkinnedPartsFollowTheirBonesAndHiddenRenderersLeaveTheQueue
     EXPECT_EQ(queue.CulledCount(), 1u) << "behind the camera";
 }
 
+TEST_F(RendererTest, SmallOnScreenMeshesDrawCoarserDetailsThatKeepTheirSlotsAndBones) {
+    MeshPart head = Part(MeshShape::Sphere, 1);
+    head.bone = 0;
+    MeshPart wheel = Part(MeshShape::Cylinder);
+    wheel.segments = 20;
+    const auto mesh = Mesh::FromRecipe(MeshRecipe{{Part(MeshShape::Box), head, wheel}});
+    ASSERT_FALSE(mesh->CoarserDetails().empty());
+    const Mesh* finer = mesh.get();
+    for (const auto& detail : mesh->CoarserDetails()) {
+        EXPECT_LT(detail->TriangleCount(), finer->TriangleCount());
+        EXPECT_GT(detail->RoundingError(), finer->RoundingError());
+        ASSERT_EQ(detail->SubMeshes().size(), mesh->SubMeshes().size());
+        ASSERT_EQ(detail->Parts().size(), mesh->Parts().size());
+        for (std::size_t i = 0; i < mesh->Parts().size(); ++i) {
+            EXPECT_EQ(detail->Parts()[i].slot, mesh->Parts()[i].slot);
+            EXPECT_EQ(detail->Parts()[i].bone, mesh->Parts()[i].bone);
+        }
+        EXPECT_EQ(detail->Parts()[0].indexCount, mesh->Parts()[0].indexCount) << "the box is no coarser";
+        finer = detail.get();
+    }
+    EXPECT_TRUE(Mesh::FromRecipe(MeshRecipe{{Part(MeshShape::Box)}})->CoarserDetails().empty());
+    MeshPart few = Part(MeshShape::Cylinder);
+    few.segments = 6;
+    EXPECT_TRUE(Mesh::FromRecipe(MeshRecipe{{few}})->CoarserDetails().empty()) << "6 segments is as coarse as it gets";
+
+    // The queue sizes each renderer on screen: near ones (or big ones) at
+    // full detail, far ones at the coarsest, every slot still drawn.
+    RenderAssets::AddMesh("unit", MeshRecipe{{Part(MeshShape::Box), Part(MeshShape::Sphere, 1)}});
+    const auto unit = RenderAssets::GetMesh("unit");
+    auto place = [&](const char* name, float z, float scale) {
+        GameObject& object = test.Spawn(name);
+        object.GetTransform().SetPosition({0, 0, z});
+        object.GetTransform().SetLocalScale(Vector3(scale));
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        renderer.mesh = {"unit"};
+        return &renderer;
+    };
+    place("near", 4, 1);
+    place("far", 300, 1);
+    place("far and big", 300, 40);
+    auto& camera = test.Spawn("camera").AddComponent<Camera>();
+    RenderQueue queue;
+    queue.Build(camera);
+    ASSERT_EQ(queue.Opaque().size(), 6u);
+    const Mesh* coarsest = unit->CoarserDetails().back().get();
+    EXPECT_EQ(queue.Opaque()[0].mesh, unit.get()) << "near";
+    EXPECT_EQ(queue.Opaque()[1].mesh, unit.get());
+    std::size_t coarse = 0;
+    for (const DrawItem& item : queue.Opaque()) {
+        coarse += item.mesh == coarsest ? 1 : 0;
+    }
+    EXPECT_EQ(coarse, 2u) << "only the small far one is drawn coarsest";
+    EXPECT_EQ(queue.TriangleCount(), unit->TriangleCount() * 2 + coarsest->TriangleCount())
+        << "the count is of what is drawn";
+}
+
 TEST_F(RendererTest, ContentNamesRenderersWithoutAMeshAndSlotsOutOfRange) {
     testing_support::ContentFolder folder;
     folder.Add("hull", "config", "meshes/hull.json", R"({"type": "MeshRecipe", "parts": [
