@@ -11,6 +11,19 @@ std::unordered_map<std::type_index, ComponentTypes::Entry>& ComponentTypes::Entr
     return entries;
 }
 
+ComponentTypes::Entry& ComponentTypes::EntryOf(const std::type_info& type) {
+    static std::uint32_t nextIndex = 1;
+    Entry& entry = Entries()[std::type_index(type)];
+    if (entry.facts.index == 0) {
+        entry.facts.index = nextIndex++;
+    }
+    return entry;
+}
+
+const ComponentTypes::Facts& ComponentTypes::FactsOf(const Component& component) {
+    return EntryOf(typeid(component)).facts;
+}
+
 std::unique_ptr<Component> ComponentTypes::Clone(const Component& source) {
     const auto found = Entries().find(std::type_index(typeid(source)));
     if (found == Entries().end() || found->second.clone == nullptr) {

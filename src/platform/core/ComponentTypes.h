@@ -5,10 +5,12 @@
 #include "platform/core/Object.h"
 #include "platform/core/TypeName.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace platform {
@@ -45,11 +47,20 @@ public:
     using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
     using RemapFunction = void (*)(Component&, const ObjectIdMap&);
 
+    // What the engine knows of a component type without knowing the type:
+    // its index (from 1, for Component::Is) and the frame hooks it overrides
+    // (all of them for a type that was never registered or added by type).
+    struct Facts {
+        std::uint32_t index = 0;
+        std::uint8_t frameHooks = AllFrameHooks;
+    };
+
     template <typename T>
     static void Register(RemapFunction remap = nullptr) {
         static_assert(std::is_base_of_v<Component, T>);
-        Entry& entry = Entries()[std::type_index(typeid(T))];
+        Entry& entry = EntryOf(typeid(T));
         entry.name = std::string(TypeName<T>());
+        entry.facts.frameHooks = FrameHooksOf<T>();
         if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>) {
             entry.clone = [](const Component& source) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(source));
@@ -59,6 +70,16 @@ public:
             entry.remap = remap;
         }
     }
+
+    // Notes the frame hooks of T, for components added by type (once per type).
+    template <typename T>
+    static void NoteFrameHooks() {
+        static const bool noted = (EntryOf(typeid(T)).facts.frameHooks = FrameHooksOf<T>(), true);
+        (void)noted;
+    }
+    // The facts of the concrete type of `component`; a type seen for the
+    // first time gets the next index.
+    static const Facts& FactsOf(const Component& component);
 
     // A copy of `source` that belongs to no object yet; throws for a type that
     // never registered or cannot be copied.
@@ -71,8 +92,10 @@ private:
         std::string name;
         CloneFunction clone = nullptr;
         RemapFunction remap = nullptr;
+        Facts facts;
     };
     static std::unordered_map<std::type_index, Entry>& Entries();
+    static Entry& EntryOf(const std::type_info& type);
 };
 
 }  // namespace platform

@@ -13,7 +13,10 @@ namespace platform {
 GameObject::GameObject(std::string name, Scene& scene, GameObject* parent)
     : _name(std::move(name)), _scene(&scene), _parent(parent) {
     auto transform = std::make_unique<Transform>();
+    static const ComponentTypes::Facts transformFacts = ComponentTypes::FactsOf(*transform);
     transform->_gameObject = this;
+    transform->_typeIndex = transformFacts.index;
+    transform->_frameHooks = 0;
     _transform = transform.get();
     _components.push_back(std::move(transform));
 }
@@ -101,7 +104,10 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
         throw std::logic_error("component " + component->DebugName() +
                                " already belongs to an object");
     }
+    const ComponentTypes::Facts& facts = ComponentTypes::FactsOf(*component);
     component->_gameObject = this;
+    component->_typeIndex = facts.index;
+    component->_frameHooks = facts.frameHooks;
     Component& attached = *component;
     _components.push_back(std::move(component));
     StructureChanged();
@@ -121,7 +127,7 @@ void GameObject::Destroy(Component& component) {
     if (!component.IsAlive()) {
         return;
     }
-    if (dynamic_cast<Transform*>(&component) != nullptr) {
+    if (component.Is<Transform>()) {
         throw std::logic_error("a transform goes only with its object; destroy the object");
     }
     component.MarkDestroyRequested();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Object.h"
 
 #include <memory>
@@ -119,14 +120,27 @@ private:
 template <typename T, typename... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "only components attach to game objects");
+    ComponentTypes::NoteFrameHooks<T>();
     return static_cast<T&>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
 }
+
+namespace component_detail {
+// `component` as a T, once Is<T>() said it is one.
+template <typename T>
+T* As(Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+}  // namespace component_detail
 
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && match->IsAlive()) {
-            return match;
+        if (component->IsAlive() && component->template Is<T>()) {
+            return component_detail::As<T>(component.get());
         }
     }
     return nullptr;
@@ -136,8 +150,8 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && match->IsAlive()) {
-            found.push_back(match);
+        if (component->IsAlive() && component->template Is<T>()) {
+            found.push_back(component_detail::As<T>(component.get()));
         }
     }
     return found;

@@ -14,6 +14,11 @@ namespace {
 
 World* current = nullptr;
 
+// Where a phase's list sits in World::_hookOrders.
+std::size_t HookSlot(FrameHooks hook) {
+    return hook == FixedUpdateHook ? 0 : hook == UpdateHook ? 1 : 2;
+}
+
 bool Runs(const Component& component) {
     return component.IsAlive() && component.IsActiveAndEnabled() && component.HasStarted();
 }
@@ -93,8 +98,8 @@ void World::Tick(float realDelta) {
     RunPhysicsSteps();
     RunStarts();
     _tasks.ResumeFrame();
-    RunPhase(&Component::Update, "Update");
-    RunPhase(&Component::LateUpdate, "LateUpdate");
+    RunPhase(&Component::Update, "Update", UpdateHook);
+    RunPhase(&Component::LateUpdate, "LateUpdate", LateUpdateHook);
     for (WorldSystem* system : _systems) {
         system->AfterLateUpdate();
     }
@@ -118,7 +123,7 @@ void World::RunPhysicsSteps() {
         _clock.inFixedStep = true;
         ++_clock.physicsStepCount;
         _clock.fixedTime += step;
-        RunPhase(&Component::FixedUpdate, "FixedUpdate");
+        RunPhase(&Component::FixedUpdate, "FixedUpdate", FixedUpdateHook);
         _tasks.ResumePhysicsStep();
         for (WorldSystem* system : _systems) {
             system->Simulate(_clock.fixedDeltaTime);
@@ -146,8 +151,9 @@ void World::RunStarts() {
     }
 }
 
-void World::RunPhase(void (Component::*hook)(), const char* hookName) {
-    const std::vector<Component*>& order = Order();
+void World::RunPhase(void (Component::*hook)(), const char* hookName, FrameHooks which) {
+    Order();
+    const std::vector<Component*>& order = _hookOrders[HookSlot(which)];
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (Runs(*order[i])) {
             order[i]->CallHook(hook, hookName);
@@ -170,6 +176,18 @@ const std::vector<Component*>& World::Order() {
                         _order.push_back(object._components[i].get());
                     }
                 });
+            }
+        }
+        // Each phase walks only the components whose type has that hook: most
+        // have an empty Update or FixedUpdate, and none need a visit for it.
+        for (std::size_t slot = 0; slot < _hookOrders.size(); ++slot) {
+            const auto bit = static_cast<std::uint8_t>(1u << slot);
+            std::vector<Component*>& list = _hookOrders[slot];
+            list.clear();
+            for (Component* component : _order) {
+                if ((component->_frameHooks & bit) != 0) {
+                    list.push_back(component);
+                }
             }
         }
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/core/Clock.h"
+#include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/tasks/TaskScheduler.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +13,6 @@
 
 namespace platform {
 
-class Component;
 class GameObject;
 class Scene;
 class WorldSystem;
@@ -64,8 +65,8 @@ public:
 private:
     void RunPhysicsSteps();
     void RunStarts();
-    // Calls `hook` on every running component, in frame order.
-    void RunPhase(void (Component::*hook)(), const char* hookName);
+    // Calls `hook` on every running component whose type has it, in frame order.
+    void RunPhase(void (Component::*hook)(), const char* hookName, FrameHooks which);
     void FlushDestroyed();
     void FreeDestroyed(Object& object);
     const std::vector<Component*>& Order();
@@ -77,6 +78,8 @@ private:
     std::vector<ObjectId> _destroyQueue;
     std::vector<Scene*> _unloadQueue;
     std::vector<Component*> _order;
+    // _order cut down to the components with FixedUpdate, Update, LateUpdate.
+    std::array<std::vector<Component*>, 3> _hookOrders;
     std::size_t _pendingStarts = 0;
     bool _orderDirty = true;
     double _physicsAccumulator = 0;

@@ -111,6 +111,77 @@ TEST_F(FrameLoop, ObjectsAndComponentsRunDepthFirstInAuthoredOrder) {
     EXPECT_EQ(journal, expected);
 }
 
+// Components that give a body to only some of the frame's hooks, some of
+// them out of reach from outside or through a base in between.
+class OnlyUpdate : public Component {
+public:
+    explicit OnlyUpdate(std::string name) : _name(std::move(name)) {}
+
+private:
+    void Update() override { journal.push_back(_name + " Update"); }
+    std::string _name;
+};
+
+class OnlyFixed : public Component {
+public:
+    explicit OnlyFixed(std::string name) : _name(std::move(name)) {}
+    void FixedUpdate() override { journal.push_back(_name + " FixedUpdate"); }
+
+protected:
+    std::string _name;
+};
+
+class FixedThroughBase : public OnlyFixed {
+public:
+    using OnlyFixed::OnlyFixed;
+    void Awake() override { journal.push_back(_name + " Awake"); }
+};
+
+class NoFrameHooks : public Component {};
+
+class OnlyLate : public Component {
+public:
+    explicit OnlyLate(std::string name) : _name(std::move(name)) {}
+
+private:
+    void LateUpdate() override { journal.push_back(_name + " LateUpdate"); }
+    std::string _name;
+};
+
+TEST_F(FrameLoop, EachPhaseVisitsOnlyComponentsWithThatHookInFrameOrder) {
+    GameObject& parent = test.scene.CreateObject("parent");
+    parent.AddComponent<OnlyUpdate>("parent.update");
+    parent.AddComponent<NoFrameHooks>();
+    GameObject& child = test.scene.CreateObject("child", &parent);
+    child.AddComponent<FixedThroughBase>("child.fixed");
+    child.AddComponent<Recorder>("child.all");
+    parent.AddComponent<OnlyFixed>("parent.fixed");
+    // Attached without its type in hand, as the content loader does, before
+    // anything told the engine about that type.
+    child.AttachComponent(std::make_unique<OnlyLate>("child.late"));
+    test.scene.Spawn(parent);
+    ComponentTypes::Register<OnlyUpdate>();
+    ComponentTypes::Register<NoFrameHooks>();
+    ComponentTypes::Register<OnlyFixed>();
+    ComponentTypes::Register<FixedThroughBase>();
+    ComponentTypes::Register<Recorder>();
+    ComponentTypes::Register<OnlyLate>();
+    GameObject& copy = test.world.Clone(parent, nullptr);
+    copy.SetName("copy");
+    test.Frames(1);
+    journal.clear();
+    test.Frames(1);
+    const std::vector<std::string> expected = {
+        "parent.fixed FixedUpdate", "child.fixed FixedUpdate", "child.all FixedUpdate",
+        "parent.fixed FixedUpdate", "child.fixed FixedUpdate", "child.all FixedUpdate",
+        "parent.update Update", "child.all Update",
+        "parent.update Update", "child.all Update",
+        "child.all LateUpdate", "child.late LateUpdate",
+        "child.all LateUpdate", "child.late LateUpdate",
+    };
+    EXPECT_EQ(journal, expected);
+}
+
 // Spawns a new object from its Update, once.
 class Spawner : public Component {
 public:
