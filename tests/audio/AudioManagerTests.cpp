@@ -222,13 +222,14 @@ TEST(AudioManager, AClipThatIsNotReusableGoesBackOnlyWhenNoSourceOfItsKeyPlaysIt
     ASSERT_TRUE(stage.world.RunUntil([&] { return Listed(stage, "shot") == 1; }, 120));
     EXPECT_EQ(ends, 1);
     EXPECT_NE(contract.Asset(), nullptr);  // the second play still sounds it
+    const std::shared_ptr<platform::AudioClip> clip = contract.Asset();
     ASSERT_TRUE(stage.world.RunUntil([&] { return !stage.manager->IsListed("shot"); }, 120));
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(contract.Asset(), nullptr);
 
     stage.manager->Play("shot");
     ASSERT_TRUE(stage.RunUntilPlaying("shot"));
-    EXPECT_NE(contract.Asset(), nullptr);
+    EXPECT_EQ(contract.Asset(), clip) << "a clip given back comes again without being made again";
 }
 
 TEST(AudioManager, APlayWhoseSourceOrClipCannotBeObtainedLogsOnceAndLeavesNothingBehind) {

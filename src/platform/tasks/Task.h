@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "platform/tasks/FrameAllocator.h"
 #include "platform/tasks/TaskScheduler.h"
 
 #include <coroutine>
@@ -62,6 +63,10 @@ struct PromiseBase {
     }
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
+
+    // Frames come from the kept flow frames (see FrameAllocator.h).
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
 
     bool OwnerAlive() const { return owner.IsNull() || Object::Find(owner) != nullptr; }
     std::string OwnerName() const;

@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Time.h"
+#include "platform/tasks/FrameAllocator.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
 
@@ -344,6 +345,30 @@ TEST_F(Tasks, AMovedFromFlowIsEmpty) {
     test.Frames(2);
     EXPECT_TRUE(third.IsDone());
     EXPECT_FALSE(third.IsCancelled());
+}
+
+// A freed flow frame is handed to the next frame that fits its block, and
+// never to a bigger one.
+TEST(FlowFrames, AFreedFrameIsReusedOnlyByFramesThatFitItsBlock) {
+    if (!detail::KeepsFrames) {
+        GTEST_SKIP() << "frames come from the heap under the address sanitiser";
+    }
+    struct Case {
+        std::size_t freed;
+        std::size_t next;
+        bool reused;
+    };
+    for (const Case& c : {Case{64, 64, true}, Case{64, 1, true}, Case{64, 65, false}, Case{100, 128, true},
+                          Case{128, 129, false}, Case{detail::LargestKeptFrame, detail::LargestKeptFrame, true}}) {
+        void* frame = detail::AllocateFrame(c.freed);
+        detail::FreeFrame(frame, c.freed);
+        void* next = detail::AllocateFrame(c.next);
+        EXPECT_EQ(next == frame, c.reused) << c.freed << " then " << c.next;
+        detail::FreeFrame(next, c.next);
+        // Leave nothing kept for the next case.
+        void* drain = detail::AllocateFrame(c.freed);
+        ::operator delete(drain);
+    }
 }
 
 }  // namespace
