@@ -44,8 +44,8 @@ void CommonSoldier::LateUpdate() {
     if (!_tracking) {
         return;
     }
-    if (Characters::PlayerController* player = Player()) {
-        GetTransform().LookAt(player->GetTransform());
+    if (PlayerTarget* player = Player()) {
+        GetTransform().LookAt(player->TargetTransform());
     }
 }
 
@@ -126,8 +126,8 @@ void CommonSoldier::Shooting() {
     if (dead) {
         return;
     }
-    Characters::PlayerController* player = Player();
-    if (player == nullptr || player->isDead()) {
+    PlayerTarget* player = Player();
+    if (player == nullptr || player->IsDead()) {
         return;
     }
     player->GetDamage(_damageDealt);
@@ -159,8 +159,8 @@ platform::Task CommonSoldier::Dead(bool head) {
     }
     dead = true;
     int killCount = 0;
-    if (Characters::PlayerController* player = Player()) {
-        killCount = ++player->killCount;
+    if (PlayerTarget* player = Player()) {
+        killCount = ++player->KillCount();
     }
     SignalsFire(head).Forget();
     StopAttack();
@@ -170,9 +170,9 @@ platform::Task CommonSoldier::Dead(bool head) {
     }
     co_await platform::Delay(StreakResetMs);
     // Every kill in between restarts the wait: the streak ends 2 s after the last one.
-    if (Characters::PlayerController* player = Player();
-        player != nullptr && player->killCount == killCount) {
-        player->killCount = 0;
+    if (PlayerTarget* player = Player();
+        player != nullptr && player->KillCount() == killCount) {
+        player->KillCount() = 0;
     }
 }
 
@@ -185,17 +185,17 @@ platform::Task CommonSoldier::SignalsFire(bool head) {
     for (int frame = 0; frame < PraiseDelayFrames; ++frame) {
         co_await platform::NextFrame();
     }
-    Characters::PlayerController* player = Player();
+    PlayerTarget* player = Player();
     if (player == nullptr) {
         co_return;
     }
-    if (!player->firstBlood) {
-        player->firstBlood = true;
+    if (!player->FirstBlood()) {
+        player->FirstBlood() = true;
         _signalBus->Fire(Game::PraiseIconsSignal{Praise::firstBlood});
         co_return;
     }
     // Read now, not at the kill: kills within these frames share one count.
-    const int killCount = player->killCount;
+    const int killCount = player->KillCount();
     if (killCount >= 4) {
         _signalBus->Fire(Game::PraiseIconsSignal{Praise::rampage});
     } else if (killCount == 2) {

@@ -24,13 +24,13 @@ void EnemyBody::Describe(platform::TypeSchema<EnemyBody>& schema) {
 }
 
 void EnemyBody::Construct(platform::Container& diContainer, platform::SignalBus& signalBus,
-                          Characters::PlayerController& playerController,
+                          PlayerTarget& player,
                           Assets::AssetsManager& assets, Game::SaveManager& saveManager,
                           Game::LevelResultLatch& resultLatch) {
     if (_brain != nullptr) {
         diContainer.InjectDynamic(*_brain);
     }
-    _playerController = playerController;
+    _player = player.TargetComponent();
     _signalBus = &signalBus;
     assetsManager = &assets;
     _saveManager = &saveManager;

@@ -4,7 +4,7 @@
 #include "enemies/EnemyData.h"
 #include "enemies/IBody.h"
 #include "enemies/IBrain.h"
-#include "player/PlayerController.h"
+#include "enemies/PlayerTarget.h"
 
 #include "platform/content/ContentChecks.h"
 #include "platform/animation/Animator.h"
@@ -44,7 +44,7 @@ public:
     // the save store and the level's result latch serve EndLevel. A
     // subclass's own Construct runs after this one.
     void Construct(platform::Container& diContainer, platform::SignalBus& signalBus,
-                   Characters::PlayerController& playerController,
+                   PlayerTarget& player,
                    Assets::AssetsManager& assetsManager, Game::SaveManager& saveManager,
                    Game::LevelResultLatch& resultLatch);
 
@@ -76,7 +76,7 @@ public:
 
     IBrain* Brain() const { return _brain.get(); }
     // The player's vehicle; null once it is gone.
-    Characters::PlayerController* Player() const { return _playerController.get(); }
+    PlayerTarget* Player() const { return PlayerTarget::From(_player); }
     int RewardCoins() const { return _rewardCoins; }
     platform::Animator* GetAnimator() const { return _animator.get(); }
 
@@ -98,7 +98,7 @@ protected:
     std::unique_ptr<IBrain> _brain;
     platform::Handle<platform::Animator> _animator;
     int _rewardCoins = 0;
-    platform::Handle<Characters::PlayerController> _playerController;
+    platform::Handle<platform::Component> _player;
     platform::SignalBus* _signalBus = nullptr;
     float _damageDealt = 0.0f;
 

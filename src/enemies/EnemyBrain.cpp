@@ -26,8 +26,8 @@ std::string Label(std::type_index type) {
 
 }  // namespace
 
-void EnemyBrain::Construct(Characters::PlayerController& player, platform::Container& diContainer) {
-    playerController = player;
+void EnemyBrain::Construct(PlayerTarget& target, platform::Container& diContainer) {
+    player = target.TargetComponent();
     _diContainer = &diContainer;
     for (IAttribute* attribute : _attributesContainer.GetAllAttributes()) {
         _diContainer->InjectDynamic(*attribute);

@@ -3,13 +3,13 @@
 #include "enemies/AttributesContainer.h"
 #include "enemies/IBrain.h"
 #include "enemies/IOperation.h"
+#include "enemies/PlayerTarget.h"
 
 #include "platform/content/ContentChecks.h"
 #include "platform/content/TypeKey.h"
 #include "platform/content/TypeSchema.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
-#include "player/PlayerController.h"
 
 #include <initializer_list>
 #include <map>
@@ -36,8 +36,7 @@ public:
 
     // Injected by the body: keeps the player and the container, then injects
     // every attribute in list order.
-    void Construct(Characters::PlayerController& playerController,
-                   platform::Container& diContainer);
+    void Construct(PlayerTarget& player, platform::Container& diContainer);
 
     // Acts once: builds the attribute cache by class from the container. A
     // second attribute of a class already cached is left out with an error
@@ -68,7 +67,8 @@ public:
     void SetOperation(platform::TypeKey kind, std::unique_ptr<IOperation> operation);
     bool HasOperation(std::type_index kind) const;
 
-    platform::Handle<Characters::PlayerController> playerController;
+    // The player's vehicle (its target component).
+    platform::Handle<platform::Component> player;
 
 private:
     AttributesContainer _attributesContainer;

@@ -39,9 +39,9 @@ void EnemyCar::LateUpdate() {
         return;
     }
     Weapon::EnemyWeapon* gun = _gun.get();
-    Characters::PlayerController* player = Player();
+    PlayerTarget* player = Player();
     if (gun != nullptr && player != nullptr) {
-        gun->GetTransform().LookAt(player->GetTransform().Position());
+        gun->GetTransform().LookAt(player->TargetTransform().Position());
     }
 }
 
@@ -155,7 +155,7 @@ platform::Task EnemyCar::ShootShell() {
     }
     Weapon::Projectile* shell = co_await assetsManager->GetAsset<Weapon::Projectile>(_projectileTank);
     // A tank that died while its shell was on the way still fires it.
-    Characters::PlayerController* player = Player();
+    PlayerTarget* player = Player();
     if (shell == nullptr || player == nullptr) {
         platform::LogWarning("{}: no shell to fire (no projectile or no player); the shot is skipped",
                              GetGameObject().Name());
@@ -164,7 +164,7 @@ platform::Task EnemyCar::ShootShell() {
     shell->GetTransform().SetPosition(GetTransform().Position());
     shell->GetTransform().SetForward(GetTransform().Forward());
     shell->AssetObject().SetActive(true);
-    shell->Shot(player->GetTransform().Position(), _damageDealt);
+    shell->Shot(player->TargetTransform().Position(), _damageDealt);
 }
 
 void EnemyCar::OnTriggerEnter(platform::Collider& other) {

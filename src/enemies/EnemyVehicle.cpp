@@ -64,7 +64,7 @@ void EnemyVehicle::PlayerDamage() {
     if (dead) {
         return;
     }
-    if (Characters::PlayerController* player = Player()) {
+    if (PlayerTarget* player = Player()) {
         player->GetDamage(_damageDealt);
     }
 }

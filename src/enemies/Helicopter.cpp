@@ -32,8 +32,8 @@ void Helicopter::LateUpdate() {
     if (!tracking || !_traking) {
         return;
     }
-    if (Characters::PlayerController* player = Player()) {
-        GetTransform().LookAt(player->GetTransform().Position());
+    if (PlayerTarget* player = Player()) {
+        GetTransform().LookAt(player->TargetTransform().Position());
     }
 }
 

@@ -55,14 +55,14 @@ void MotionOperation::Execute(const Data::IEnemyData& /*data*/, EnemyBrain& brai
         platform::LogError("A walk was asked of an enemy without its body");
         return;
     }
-    Walk(*body, _body, _runPoint, _animator, speed, brain.playerController).Forget();
+    Walk(*body, _body, _runPoint, _animator, speed, brain.player).Forget();
 }
 
 platform::Task MotionOperation::Walk(EnemyBody& /*owner*/, platform::Handle<EnemyBody> body,
                                      platform::Handle<platform::Transform> runPoint,
                                      platform::Handle<platform::Animator> animator,
                                      const MotionSpeedAttribute& speed,
-                                     platform::Handle<Characters::PlayerController> player) {
+                                     platform::Handle<platform::Component> player) {
     // `speed` lives in the body's brain, and this flow dies with the body.
     bool moving = false;
     while (true) {
@@ -90,7 +90,7 @@ platform::Task MotionOperation::Walk(EnemyBody& /*owner*/, platform::Handle<Enem
     if (!walker->tracking) {
         co_return;
     }
-    if (Characters::PlayerController* target = player.get()) {
+    if (platform::Component* target = player.get()) {
         TurnToward(walker->GetTransform(), target->GetTransform().Position());
     }
     walker->Attack();

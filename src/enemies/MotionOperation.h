@@ -48,7 +48,7 @@ private:
                                platform::Handle<platform::Transform> runPoint,
                                platform::Handle<platform::Animator> animator,
                                const MotionSpeedAttribute& speed,
-                               platform::Handle<Characters::PlayerController> player);
+                               platform::Handle<platform::Component> player);
 };
 
 }  // namespace Implementations::EnemyControllers::Operations

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Transform.h"
 
 namespace Implementations::EnemyControllers {
 
@@ -13,6 +14,7 @@ public:
 
     // The vehicle's component; its object carries the vehicle's transform.
     virtual platform::Component& TargetComponent() = 0;
+    platform::Transform& TargetTransform() { return TargetComponent().GetTransform(); }
     virtual bool IsDead() const = 0;
     virtual void GetDamage(float damage) = 0;
     // Soldier kills in the current streak.

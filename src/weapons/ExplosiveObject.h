@@ -2,7 +2,6 @@
 
 #include "audio/AudioPlayer.h"
 #include "game/Signals.h"
-#include "enemies/ShootableTarget.h"
 #include "enemies/ShootingController.h"
 #include "weapons/KitPorts.h"
 
@@ -34,7 +33,7 @@ namespace Implementations::Weapon {
 //
 // Every call of Explosion repeats the whole detonation, also while an earlier
 // one is pending; chains end because a spent barrel's box and sphere are off.
-class ExplosiveObject final : public platform::Component, public EnemyControllers::ShootableTarget {
+class ExplosiveObject final : public platform::Component {
 public:
     static constexpr int BlastDamage = 10000;
     static constexpr int BlastMilliseconds = 100;
@@ -57,8 +56,9 @@ public:
     Game::AimShotSignal::ShootResult Explosion();
     // The blast part of a detonation.
     void RadiusHit(ZoneSettings zoneSettings);
-    // Switches the barrel's target test on or off (off also ends its "in view").
-    void CanShoot(bool can) override;
+    // Switches the barrel's target test on or off (off also ends its "in view");
+    // its fight group calls it as the fight starts and stops.
+    void CanShoot(bool can);
     void SpawnParticle();
     // A collider's object entered the blast sphere.
     void OnContact(platform::GameObject& other);

@@ -188,7 +188,8 @@ public:
         vehicle.SetTag("Player");
         player = &vehicle.AddComponent<Implementations::Characters::PlayerController>();
         InjectAndSpawn(vehicle);
-        project.BindInstance(*player);
+        project.BindInstance<Implementations::Characters::PlayerController,
+                             Implementations::EnemyControllers::PlayerTarget>(*player);
         world.Frames(1);
     }
 

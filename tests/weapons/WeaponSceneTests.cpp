@@ -95,7 +95,8 @@ struct WeaponScene {
         for (platform::Component* component : build.components) {
             if (auto* vehicle = dynamic_cast<Implementations::Characters::PlayerController*>(component)) {
                 player = vehicle;
-                project.BindInstance(*vehicle);
+                project.BindInstance<Implementations::Characters::PlayerController,
+                                     Implementations::EnemyControllers::PlayerTarget>(*vehicle);
             }
         }
         for (platform::Component* component : build.components) {

@@ -127,11 +127,6 @@ public:
         container.BindInstance<TestCasts, ICastQueries>(casts);
         auto& player = test.scene.SpawnObject("player target").AddComponent<TestPlayerTarget>();
         container.BindInstance<TestPlayerTarget, Implementations::EnemyControllers::PlayerTarget>(player);
-        // Enemy bodies are injected with the vehicle itself; an inert one, in
-        // a scene of its own that no search of the world reaches, serves
-        // unless the test binds the real one.
-        auto& vehicle = inertScene.CreateObject("enemies' vehicle").AddComponent<Implementations::Characters::PlayerController>();
-        fallbacks.BindInstance(vehicle);
         ExplosionShake::SetShaker([this] { ++shakes; });
     }
     ~WeaponStage() {
@@ -153,7 +148,6 @@ public:
     }
 
     TestCasts casts;
-    platform::Scene inertScene{test.world, "inert"};
     platform::PhysicsWorld physics{test.world};
     int shakes = 0;
 };
