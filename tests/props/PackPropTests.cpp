@@ -110,23 +110,16 @@ TEST(PackProps, TheSoldierOnALevelsCrateFallsAtOnceWhenTheCrateIsShotAndDies400M
     EXPECT_TRUE(pack.Get<EnemyCounter>("Fight Group").bodies.empty());
 }
 
-TEST(PackProps, ALevelsHideoutHoldsItsSoldierBackUntilItBreaksThenPraisesOnceAndTheSoldierFights) {
+TEST(PackProps, ALevelsHideoutDropsTheSoldierOnItsRoofAndLetsTheOneHiddenInsideOutToFight) {
     PackWorld pack;
-    pack.Load(Spot(3, {"f_s1e4", "f_s1e6s", "f_s1e6"}));
+    pack.Load(Spot(3, {"f_s1e4", "f_s1e6s", "f_s1e6r", "f_s1e6"}));
     testing_support::SignalRecorder recorder(pack.bus);
     recorder.Listen<PraiseIconsSignal>();
-    platform::Animator& look = pack.Get<platform::Animator>("Hidden Soldier 6");
+    CommonSoldier& roof = pack.Get<CommonSoldier>("Soldier on a Hideout 6");
+    platform::Animator& roofLook = pack.Get<platform::Animator>("Soldier on a Hideout 6");
+    CommonSoldier& hidden = pack.Get<CommonSoldier>("Hidden Soldier 6");
+    platform::Animator& hiddenLook = pack.Get<platform::Animator>("Hidden Soldier 6");
     Implementations::Audio::AudioPlayer& breaking = pack.Get<Implementations::Audio::AudioPlayer>("Hideout 6");
-    const float health = pack.player->health();
-
-    // The fight starts while it hides: it neither comes out nor shoots.
-    pack.Get<EnemyCounter>("Fight Group").EnemiesStartAttack();
-    pack.world.RunFor(3.0);
-    EXPECT_TRUE(look.IsInState("hidden"));
-    EXPECT_EQ(pack.player->health(), health);
-
-    pack.Get<platform::DestructionBody>("Hideout 6").Demolish();
-    EXPECT_TRUE(breaking.IsPlayed());
     const auto hideoutPraises = [&] {
         int count = 0;
         for (const PraiseIconsSignal& praise : recorder.All<PraiseIconsSignal>()) {
@@ -134,10 +127,28 @@ TEST(PackProps, ALevelsHideoutHoldsItsSoldierBackUntilItBreaksThenPraisesOnceAnd
         }
         return count;
     };
+
+    // The fight starts while one hides: it does not come out.
+    pack.Get<EnemyCounter>("Fight Group").EnemiesStartAttack();
+    pack.world.RunFor(3.0);
+    EXPECT_TRUE(hiddenLook.IsInState("hidden"));
+    EXPECT_GT(roof.GetTransform().Position().y, 2.0f) << "the walk kept it on the roof";
+
+    // Shot down: the sound, the praise once, the fall at once and the crush 400 ms later.
+    pack.Get<platform::DestructionBody>("Hideout 6").Demolish();
+    EXPECT_TRUE(breaking.IsPlayed());
     EXPECT_EQ(hideoutPraises(), 1);
+    EXPECT_TRUE(roofLook.IsTriggerSet("Falling") || roofLook.IsInState("fall"));
+    pack.world.RunFor(0.35);
+    EXPECT_FALSE(roof.dead);
+    pack.world.RunFor(0.1);
+    EXPECT_TRUE(roof.dead);
+
+    // Only the one that hid is left to shoot, and it does.
+    const float health = pack.player->health();
     pack.world.RunFor(4.0);
-    EXPECT_FALSE(look.IsInState("hidden"));
-    EXPECT_FALSE(pack.Get<CommonSoldier>("Hidden Soldier 6").dead);
+    EXPECT_FALSE(hiddenLook.IsInState("hidden"));
+    EXPECT_FALSE(hidden.dead);
     EXPECT_LT(pack.player->health(), health);
     EXPECT_EQ(hideoutPraises(), 1);
 }

@@ -22,8 +22,10 @@ before it) and their offset dx to the right of the road, turned with the road:
   ("chain", d, dx)      two crates; the one the vehicle meets breaks the other
   ("perched", d, dx)    a soldier on a crate where the vehicle stops: the
                         vehicle breaks the crate, the soldier falls and dies
-  ("hidden", d, dx)     a soldier hidden in a hideout where the vehicle stops:
-                        the vehicle breaks it and the soldier comes out to fight
+and in the spot's frame:
+  ("hidden", x, z)      a hideout with a soldier hidden inside and one on its
+                        roof: shots at the one on the roof break it, he falls
+                        and dies, the hidden one comes out to fight
 """
 import json, math, os, sys
 
@@ -40,6 +42,7 @@ PROPS = {'crate': 'f3fd135f14cd4826b7b814ce2284de1e', 'fence': '4e9da59697674773
 VEHICLE = 'playerVehicle/player'
 TEMPLATES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content', 'templates')
 CRATE_TOP = 1.2
+HIDEOUT_TOP = 2.5
 HALF_WIDTH = {'630fe191f2afefb90b4ec2baf80333f0': 2.0, 'd4db2c9aec1dc1f4f1eedc93b44dc653': 1.6,
               'f09ffa08e3bc261b67cedeef569e1b32': 0.6}
 CAMERA = 'playerVehicle/cameraRig/turret'
@@ -231,17 +234,20 @@ def author(level, plan):
                 children.append(instance(PROPS['crate'], eid, f'Crate under a Soldier {k + 1}', pos, rot, [
                     helper('_enemyBody', ref(f'{soldier}/soldier', 'CommonSoldier'))]))
             elif kind == 'hidden':
-                # Inside the walls: the soldier's walk (2.5 right, 1.5 back) keeps it in.
-                pos, rot = on_route(dense, spot, enemy[1], enemy[2])
-                yaw = math.radians(rot[1])
-                inside = [pos[0] - 1.2 * math.cos(yaw) + 0.7 * math.sin(yaw), 0,
-                          pos[2] + 1.2 * math.sin(yaw) + 0.7 * math.cos(yaw)]
-                soldier = f'{eid}s'
-                children.append(instance(SOLDIER, soldier, f'Hidden Soldier {k + 1}', inside, rot, [
+                # A hideout in the fight with one soldier inside and one on its
+                # roof; both start where their walk (2.5 right, 1.5 back) keeps
+                # them within its walls. The player's shots at the one on the
+                # roof break it: he falls, the one inside comes out to fight.
+                x, z = enemy[1], enemy[2]
+                inside, roof = f'{eid}s', f'{eid}r'
+                children.append(instance(SOLDIER, inside, f'Hidden Soldier {k + 1}', [x - 1.2, 0, z + 0.7], None, [
                     member('soldier', 'CommonSoldier', group),
                     {'target': 'soldier', 'component': 'Animator', 'field': '_controller', 'value': hidden_controller()}]))
-                children.append(instance(PROPS['hideout'], eid, f'Hideout {k + 1}', pos, rot, [
-                    helper('_enemyHideAnimator', ref(f'{soldier}/soldier', 'Animator'))]))
+                children.append(instance(SOLDIER, roof, f'Soldier on a Hideout {k + 1}', [x - 1.2, HIDEOUT_TOP, z + 0.7],
+                                         None, [member('soldier', 'CommonSoldier', group)]))
+                children.append(instance(PROPS['hideout'], eid, f'Hideout {k + 1}', [x, 0, z], None, [
+                    helper('_enemyHideAnimator', ref(f'{inside}/soldier', 'Animator')),
+                    helper('_enemyBody', ref(f'{roof}/soldier', 'CommonSoldier'))]))
             elif kind == 'barrel':
                 c = covers[enemy[1] % len(covers)]
                 children.append(instance(BARREL, eid, f'Barrel {k + 1}', [c[0] + enemy[2], 0, c[2] - 1.2]))
@@ -288,27 +294,26 @@ PLANS = {
     ]},
     3: {'spots': [
         [('soldier', 0), ('soldier', 1), ('soldier', 2), ('barrel', 0, 1.0), ('prop', 'fence', 3, 15),
-         ('hidden', AT_STOP + 0.5, 2.6)],
+         ('hidden', -4, 13)],
         [('armed', -30, 60, -4, 36), ('soldier', 0), ('soldier', 1), ('road', 'crate', 45, -0.4)],
         [('heli', 2, 34), ('soldier', 2)],
         [('armored', 0), ('armored', 1), ('soldier', 2), ('barrel', 1, -1.0), ('prop', 'hideout', -8, 14)],
     ]},
     4: {'spots': [
-        [('soldier', 0), ('soldier', 1), ('soldier', 2), ('prop', 'pipes', 4, 14)],
+        [('soldier', 0), ('soldier', 1), ('soldier', 2), ('prop', 'pipes', 4, 14), ('hidden', -5, 13)],
         [('tank', -30, 62, -6, 38), ('soldier', 1), ('barrel', 2, 1.0)],
         [('heli', 0, 36), ('soldier', 0)],
     ]},
     5: {'spots': [
         [('armored', 0), ('armored', 1), ('soldier', 2), ('soldier', 3), ('prop', 'crate', -3, 14),
-         ('perched', AT_STOP, 1.4), ('road', 'fence', 45, 0)],
+         ('road', 'fence', 45, 0)],
         [('car', -30, 60, -6, 36), ('armed', 30, 62, 7, 38), ('soldier', 1), ('barrel', 1, 1.0), ('chain', 45, -0.6)],
         [('heli', 0, 36), ('soldier', 0), ('soldier', 2), ('barrel', 2, -1.0)],
         [('tank', 28, 64, 6, 40), ('armored', 0), ('soldier', 1), ('prop', 'fence', 2, 15)],
     ]},
     6: {'spots': [
-        [('soldier', 0), ('armored', 1), ('soldier', 2), ('barrel', 1, 1.0), ('hidden', AT_STOP + 0.5, 2.6)],
-        [('armed', -30, 60, -6, 36), ('soldier', 1), ('soldier', 2), ('perched', AT_STOP, -1.4),
-         ('road', 'fence', 45, 0)],
+        [('soldier', 0), ('armored', 1), ('soldier', 2), ('barrel', 1, 1.0)],
+        [('armed', -30, 60, -6, 36), ('soldier', 1), ('soldier', 2), ('road', 'fence', 45, 0)],
         [('heli', -4, 36), ('heli', 8, 44), ('prop', 'hideout', 2, 14)],
         [('tank', -28, 64, -6, 40), ('armored', 0), ('soldier', 1)],
     ]},

@@ -197,13 +197,13 @@ private:
     bool _done = false;
 };
 
-TEST_F(FrameLoop, StartRunsOnceBeforeTheFirstUpdateOfTheNextFrame) {
+TEST_F(FrameLoop, StartRunsOnceBeforeTheNextPhysicsStepOrUpdateWhicheverComesFirst) {
     test.Spawn("spawner").AddComponent<Spawner>();
     test.Frames(3);
     const std::vector<std::string> expected = {
-        "spawning in frame 1", "new Awake", "new OnEnable",  // frame 1: built and enabled
-        "new Start", "new Update", "new LateUpdate",         // frame 2
-        "new FixedUpdate", "new Update", "new LateUpdate",   // frame 3
+        "spawning in frame 1", "new Awake", "new OnEnable",                 // frame 1: built and enabled
+        "new Start", "new FixedUpdate", "new Update", "new LateUpdate",  // frame 2 opens with a physics step
+        "new FixedUpdate", "new Update", "new LateUpdate",               // frame 3
     };
     EXPECT_EQ(journal, expected);
 }
