@@ -31,7 +31,7 @@ void CameraAutoRotateBehavior::Enter(CameraController& camera) {
     ShowVirtualCamera(_virtualCamera, true);
     _camera = &camera;
     if (Aim() && platform::Angle(_carTower->Rotation(), _lookAt) < 20.0f) {
-        camera.SetBehavior(_setCameraBehavior);
+        HandOver();
     }
 }
 
@@ -44,7 +44,26 @@ void CameraAutoRotateBehavior::FrameTick() {
     tower.SetRotation(platform::RotateTowards(tower.Rotation(), _lookAt,
                                               std::max(remaining, 75.0f) * platform::Time::DeltaTime()));
     if (platform::Angle(tower.Rotation(), _lookAt) < 2.0f) {
+        HandOver();
+    }
+}
+
+bool CameraAutoRotateBehavior::CanTakeOver(const ICameraBehaviors* mode) {
+    return mode != nullptr && dynamic_cast<const CameraAutoRotateBehavior*>(mode) == nullptr;
+}
+
+void CameraAutoRotateBehavior::HandOver() {
+    if (CanTakeOver(_camera->Behavior(_setCameraBehavior))) {
         _camera->SetBehavior(_setCameraBehavior);
+        return;
+    }
+    const bool fallback = CanTakeOver(_camera->Behavior(std::string(DefaultHandOver)));
+    _badHandOver.Error("The camera rig's fight mode hands over to \"{}\", {}; {}", _setCameraBehavior,
+                       _camera->Behavior(_setCameraBehavior) == nullptr ? "which is not in its mode table"
+                                                                        : "another fight mode",
+                       fallback ? "the aim goes to \"rotate\"" : "it keeps the aim");
+    if (fallback) {
+        _camera->SetBehavior(DefaultHandOver);
     }
 }
 

@@ -1,12 +1,17 @@
 #include "camera/CameraController.h"
 
+#include "camera/CameraAutoRotateBehavior.h"
 #include "camera/CameraModeParts.h"
+#include "camera/CameraRotationBehavior.h"
+#include "camera/CameraStartBehavior.h"
 #include "camera/CameraTutorialBehavior.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
+
+#include <fmt/format.h>
 
 namespace Implementations::CameraControllers {
 namespace {
@@ -59,12 +64,63 @@ void CameraController::CheckContent(platform::ContentChecks& checks) const {
     if (!_cameraBrain.alive()) {
         checks.Problem("_cameraBrain", "the rig needs the main camera's brain");
     }
+    CheckModeTable(checks);
+}
+
+namespace {
+
+// The modes the game selects by key, and the kind each key must hold.
+struct ExpectedMode {
+    const char* key;
+    const char* kind;
+    bool (*holds)(const ICameraBehaviors&);
+};
+
+template <class Mode>
+bool Is(const ICameraBehaviors& mode) {
+    return dynamic_cast<const Mode*>(&mode) != nullptr;
+}
+
+constexpr ExpectedMode ExpectedModes[] = {
+    {"start", "CameraStartBehavior", &Is<CameraStartBehavior>},
+    {"rotate", "CameraRotationBehavior", &Is<CameraRotationBehavior>},
+    {"fight", "CameraAutoRotateBehavior", &Is<CameraAutoRotateBehavior>},
+    {"tutorial", "CameraTutorialBehavior", &Is<CameraTutorialBehavior>},
+};
+
+}  // namespace
+
+void CameraController::CheckModeTable(platform::ContentChecks& checks) const {
+    for (const ExpectedMode& expected : ExpectedModes) {
+        const auto found = _behaviorsCamera.find(expected.key);
+        if (found == _behaviorsCamera.end()) {
+            checks.Problem("_behaviorsCamera", fmt::format("the rig needs a \"{}\" mode ({})", expected.key,
+                                                           expected.kind));
+        } else if (found->second != nullptr && !expected.holds(*found->second)) {
+            checks.Problem("_behaviorsCamera[" + found->first + "]",
+                           fmt::format("the \"{}\" mode must be a {}", expected.key, expected.kind));
+        }
+    }
     for (const auto& [key, mode] : _behaviorsCamera) {
         const std::string where = "_behaviorsCamera[" + key + "]";
         if (mode == nullptr) {
             checks.Problem(where, "a camera mode is missing");
-        } else {
-            checks.Nested(where, *mode);
+            continue;
+        }
+        checks.Nested(where, *mode);
+        if (const auto* fight = dynamic_cast<const CameraAutoRotateBehavior*>(mode.get())) {
+            const std::string& next = fight->HandOverKey();
+            const ICameraBehaviors* target = Behavior(next);
+            if (target == nullptr) {
+                checks.Problem(where + "._setCameraBehavior",
+                               fmt::format("the fight mode hands the aim to \"{}\", which is not in the mode table",
+                                           next));
+            } else if (!CameraAutoRotateBehavior::CanTakeOver(target)) {
+                checks.Problem(where + "._setCameraBehavior",
+                               fmt::format("the fight mode cannot hand the aim to \"{}\", a fight mode: it would "
+                                           "hand it straight back",
+                                           next));
+            }
         }
     }
 }

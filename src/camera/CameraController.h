@@ -75,6 +75,9 @@ public:
 
 private:
     void ShowCamera(std::size_t index, bool shown, const char* what);
+    // The four keys the game selects, each with its kind, and every fight
+    // mode's hand-over naming a mode it can hand to.
+    void CheckModeTable(platform::ContentChecks& checks) const;
 
     std::map<std::string, std::unique_ptr<ICameraBehaviors>> _behaviorsCamera;
     std::vector<platform::Handle<platform::Transform>> _verticalRotateObjects;

@@ -30,6 +30,13 @@ public:
             platform::LogWarning(format, std::forward<Args>(args)...);
         }
     }
+    template <typename... Args>
+    void Error(fmt::format_string<Args...> format, Args&&... args) {
+        if (!_logged) {
+            _logged = true;
+            platform::LogError(format, std::forward<Args>(args)...);
+        }
+    }
 
 private:
     bool _logged = false;

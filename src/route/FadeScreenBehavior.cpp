@@ -27,9 +27,24 @@ void FadeScreenBehavior::Execute(StepDone action) {
     Run(owner, *this, std::move(action)).Forget();
 }
 
-void FadeScreenBehavior::RestoreTimeScale() const {
-    if (_dimmed && platform::Time::TimeScale() == DimmedTimeScale) {
+void FadeScreenBehavior::EndWithLevel() {
+    if (!_dimmed) {
+        return;
+    }
+    _dimmed = false;
+    // Another step may have changed the speed since; only this step's own goes.
+    if (platform::Time::TimeScale() == DimmedTimeScale) {
         platform::Time::SetTimeScale(1.0f);
+    }
+    platform::Transform* overlay = _fadeScreen.get();
+    for (std::size_t i = 0; i < _transformObject.size() && i < _liftedFrom.size(); ++i) {
+        platform::Transform* object = _transformObject[i].get();
+        if (object != nullptr && overlay != nullptr && object->Parent() == overlay) {
+            object->SetParent(_liftedFrom[i].get(), true);
+        }
+    }
+    if (overlay != nullptr) {
+        overlay->GetGameObject().SetActive(false);
     }
 }
 
@@ -42,8 +57,11 @@ platform::Task FadeScreenBehavior::Run(platform::Object& owner, FadeScreenBehavi
     }
     overlay->GetGameObject().SetActive(step._fadeActivate);
     if (step._fadeActivate) {
+        step._liftedFrom.clear();
         for (const auto& lifted : step._transformObject) {
-            if (platform::Transform* object = lifted.get()) {
+            platform::Transform* object = lifted.get();
+            step._liftedFrom.emplace_back(object != nullptr ? object->Parent() : nullptr);
+            if (object != nullptr) {
                 object->SetParent(overlay, true);
             }
         }

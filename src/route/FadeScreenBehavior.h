@@ -27,9 +27,10 @@ public:
     void CheckContent(platform::ContentChecks& checks) const;
 
     void Execute(StepDone action) override;
-    // When this step slowed the game and it is still slowed, its normal
-    // speed comes back (the tutorial is going away mid-dimming).
-    void RestoreTimeScale() const;
+    // When this step's dimming is still in force: the normal speed comes
+    // back, the objects it lifted return to where it lifted them from and
+    // the overlay goes.
+    void EndWithLevel() override;
 
 private:
     static platform::Task Run(platform::Object& owner, FadeScreenBehavior& step, StepDone action);
@@ -39,6 +40,8 @@ private:
     std::vector<platform::Handle<platform::Transform>> _transformObject;
     bool _fadeActivate = false;
     bool _autoNextBehavior = false;
+    // Where each lifted object was before this step lifted it.
+    std::vector<platform::Handle<platform::Transform>> _liftedFrom;
     bool _dimmed = false;
 };
 

@@ -18,6 +18,10 @@ public:
     // Lets the step go on. The flag is never reset, so a step run again goes
     // on at its first test.
     void NextBehavior() { _nextBehavior = true; }
+    // The level ended before the tutorial did: takes back what this step
+    // left on screen or in force (a dimming, a hint). Safe to call on a step
+    // that never ran, and more than once.
+    virtual void EndWithLevel() {}
 
 protected:
     bool _nextBehavior = false;

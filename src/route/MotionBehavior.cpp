@@ -44,23 +44,29 @@ platform::Task MotionBehavior::Drive(platform::Object& /*owner*/, MotionBehavior
     const auto point = static_cast<std::size_t>(step._numberPoint);
     vehicle->newSpeed = step._moveSpeed;
     vehicle->SetState(std::make_unique<Characters::States::CharacterMoveBehavior>());
-    const platform::Vector3 target = spline->ControlPointPosition(point);
-    // A fast vehicle or a long frame can carry it past the arrival radius;
-    // once its progress is beyond the point's, it has arrived all the same.
-    const double pointProgress = spline->ControlPointProgress(point);
-    while (true) {
-        vehicle = step._playerController.get();
-        if (vehicle == nullptr) {
-            throw std::runtime_error("MotionBehavior lost its vehicle");
-        }
-        const float distance = platform::Distance(vehicle->GetGameObject().GetTransform().Position(), target);
-        const platform::SplineFollower* follower = vehicle->splineFollower.get();
-        if (distance <= ArrivalDistance || (follower != nullptr && follower->Progress() >= pointProgress)) {
-            done();
-            co_return;
-        }
+    const Goal goal{&step, spline->ControlPointPosition(point), spline->ControlPointProgress(point)};
+    while (!goal.Reached()) {
         co_await platform::NextFrame();
     }
+    done();
+}
+
+bool MotionBehavior::Goal::Reached() const {
+    const Characters::PlayerController* vehicle = step->_playerController.get();
+    if (vehicle == nullptr) {
+        throw std::runtime_error("MotionBehavior lost its vehicle");
+    }
+    if (platform::Distance(vehicle->GetGameObject().GetTransform().Position(), target) <= ArrivalDistance) {
+        return true;
+    }
+    // A fast vehicle or a long frame can carry it past the arrival radius
+    // between two tests; on this step's own spline, progress beyond the
+    // point's means it has passed it. A follower on any other spline says
+    // nothing about this point.
+    const platform::SplineFollower* follower = vehicle->splineFollower.get();
+    const platform::Spline* spline = step->_splineComputer.get();
+    return follower != nullptr && spline != nullptr && follower->GetSpline().get() == spline &&
+           follower->Progress() >= pointProgress;
 }
 
 }  // namespace Implementations::Path::Behavior

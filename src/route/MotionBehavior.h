@@ -10,8 +10,9 @@
 namespace Implementations::Path::Behavior {
 
 // Drives the vehicle toward a point of the route spline at an authored speed
-// and goes on once the vehicle is within 0.75 of it (or has passed it). The
-// vehicle keeps moving when the step ends.
+// and goes on once the vehicle is within 0.75 of it, tested at once and then
+// once per frame (or once it has passed the point along that same spline).
+// The vehicle keeps moving when the step ends.
 class MotionBehavior final : public IPathBehavior {
 public:
     static constexpr float ArrivalDistance = 0.75f;
@@ -27,6 +28,15 @@ public:
     void Execute(StepDone callback) override;
 
 private:
+    // Where a drive is going, tested as it starts and then once per frame.
+    struct Goal {
+        const MotionBehavior* step;
+        platform::Vector3 target;
+        double pointProgress;
+        // Throws when the vehicle has gone.
+        bool Reached() const;
+    };
+
     static platform::Task Drive(platform::Object& owner, MotionBehavior& step, StepDone done);
 
     platform::Handle<platform::Spline> _splineComputer;

@@ -3,6 +3,7 @@
 #include "route/StepWaits.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Implementations::Tutorials {
 
@@ -17,6 +18,15 @@ void ObjectActivatorBehavior::Execute(StepDone action) {
     Run(owner, *this, std::move(action)).Forget();
 }
 
+void ObjectActivatorBehavior::EndWithLevel() {
+    if (!std::exchange(_shown, false)) {
+        return;
+    }
+    if (platform::GameObject* object = _gameObject.get()) {
+        object->SetActive(false);
+    }
+}
+
 // A flow of its own even before its first wait, so a missing object holds the
 // tutorial at this step instead of ending the run.
 platform::Task ObjectActivatorBehavior::Run(platform::Object& owner, ObjectActivatorBehavior& step,
@@ -26,6 +36,7 @@ platform::Task ObjectActivatorBehavior::Run(platform::Object& owner, ObjectActiv
         throw std::runtime_error("ObjectActivatorBehavior has no object to show or hide");
     }
     object->SetActive(step._objectActive);
+    step._shown = step._objectActive;
     if (step._autoNextBehavior) {
         step._nextBehavior = true;
     }

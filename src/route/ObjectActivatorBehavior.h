@@ -9,7 +9,7 @@
 namespace Implementations::Tutorials {
 
 // Shows or hides an authored object, then waits until it may go on (at once
-// when authored to).
+// when authored to). What it showed goes again when the level ends first.
 class ObjectActivatorBehavior final : public ITutorialBehavior {
 public:
     static void Describe(platform::TypeSchema<ObjectActivatorBehavior>& schema) {
@@ -20,6 +20,8 @@ public:
     void CheckContent(platform::ContentChecks& checks) const;
 
     void Execute(StepDone action) override;
+    // Hides the object again if this step showed it.
+    void EndWithLevel() override;
 
 private:
     static platform::Task Run(platform::Object& owner, ObjectActivatorBehavior& step, StepDone action);
@@ -27,6 +29,7 @@ private:
     platform::Handle<platform::GameObject> _gameObject;
     bool _objectActive = false;
     bool _autoNextBehavior = false;
+    bool _shown = false;
 };
 
 }  // namespace Implementations::Tutorials

@@ -40,7 +40,8 @@ private:
 // at the next frame's flow phase, so every step costs at least one frame and
 // n steps that finish at once take n frames. A step that never reports done
 // holds the run there; a fault while a step is injected or started ends the
-// run (the engine logs it). `beforeStep` sees each step before it starts.
+// run (the engine logs it). `beforeStep` sees each step before it starts and
+// ends the run there by returning false.
 template <class Step, class BeforeStep>
 platform::Task RunSteps(platform::Object& owner, platform::Container& container,
                         const std::vector<std::unique_ptr<Step>>& steps, BeforeStep beforeStep) {
@@ -51,7 +52,9 @@ platform::Task RunSteps(platform::Object& owner, platform::Container& container,
         if (step == nullptr) {
             throw std::runtime_error("step " + std::to_string(i) + " of " + owner.DebugName() + " is empty");
         }
-        beforeStep(*step);
+        if (!beforeStep(*step)) {
+            co_return;
+        }
         *running = true;
         container.InjectDynamic(*step);
         step->Execute(StepDone(owner, running));
@@ -77,7 +80,7 @@ void CheckSteps(platform::ContentChecks& checks, std::string_view field,
 template <class Step>
 platform::Task RunSteps(platform::Object& owner, platform::Container& container,
                         const std::vector<std::unique_ptr<Step>>& steps) {
-    return RunSteps(owner, container, steps, [](Step&) {});
+    return RunSteps(owner, container, steps, [](Step&) { return true; });
 }
 
 }  // namespace Implementations::Path

@@ -1,9 +1,6 @@
 #include "route/Tutorial.h"
 
-#include "route/FadeScreenBehavior.h"
-
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +19,8 @@ void Tutorial::Construct(platform::Container& diContainer, platform::SignalBus& 
     _saveManager = &saveManager;
     _signalBus->Subscribe<Game::TutorialActivateSignal>(*this, &Tutorial::Execute);
     _signalBus->Subscribe<Game::TutorialNextBehaviorSignal>(*this, &Tutorial::NextBehavior);
+    _signalBus->Subscribe<Game::GameplayResultSignal>(*this, &Tutorial::LevelResult);
+    _signalBus->Subscribe<Game::GetRocketScreenSignal>(*this, &Tutorial::RocketScreen);
 }
 
 void Tutorial::Awake() {
@@ -41,11 +40,23 @@ void Tutorial::OnDestroy() {
     if (_signalBus != nullptr) {
         _signalBus->Unsubscribe<Game::TutorialActivateSignal>(*this, &Tutorial::Execute);
         _signalBus->Unsubscribe<Game::TutorialNextBehaviorSignal>(*this, &Tutorial::NextBehavior);
+        _signalBus->Unsubscribe<Game::GameplayResultSignal>(*this, &Tutorial::LevelResult);
+        _signalBus->Unsubscribe<Game::GetRocketScreenSignal>(*this, &Tutorial::RocketScreen);
     }
+    End();
+}
+
+void Tutorial::LevelResult(Game::GameplayResultSignal /*signal*/) { End(); }
+
+void Tutorial::RocketScreen(Game::GetRocketScreenSignal /*signal*/) { End(); }
+
+void Tutorial::End() {
+    _ended = true;
+    // Every list, not only the one that ran: a step never run has nothing to take back.
     for (const auto& [key, steps] : _tutorialBehaviors) {
         for (const auto& step : steps) {
-            if (const auto* fade = dynamic_cast<const FadeScreenBehavior*>(step.get()); fade != nullptr) {
-                fade->RestoreTimeScale();
+            if (step != nullptr) {
+                step->EndWithLevel();
             }
         }
     }
@@ -58,11 +69,16 @@ const Tutorial::StepList* Tutorial::GetTutorial(std::string_view key) const {
 
 void Tutorial::Execute(Game::TutorialActivateSignal signal) {
     const StepList* steps = GetTutorial(fmt::format("Level {}", signal.levelNumber));
-    if (steps == nullptr) {
+    if (steps == nullptr || _ended) {
         return;
     }
-    Path::RunSteps(*this, *_diContainer, *steps, [this](ITutorialBehavior& step) { _tutorialTempBehavior = &step; })
-        .Forget();
+    Path::RunSteps(*this, *_diContainer, *steps, [this](ITutorialBehavior& step) {
+        if (_ended) {
+            return false;
+        }
+        _tutorialTempBehavior = &step;
+        return true;
+    }).Forget();
 }
 
 void Tutorial::NextBehavior(Game::TutorialNextBehaviorSignal /*signal*/) {

@@ -6,16 +6,20 @@
 #include "camera/CameraTutorialBehavior.h"
 
 #include "platform/content/ContentChecks.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/kits/shake/CameraShaker.h"
 #include "platform/kits/vcam/CameraBrain.h"
 #include "platform/math/QuaternionMath.h"
 #include "platform/math/Vector.h"
 
+#include "support/ContentFolder.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace camera_tests {
 namespace {
@@ -272,6 +276,86 @@ TEST_F(CameraRig, ARigShortOfPivotsCamerasOrModePartsIsRejectedByTheContentCheck
     EXPECT_EQ(rig->verticalRotateObject.get(), nullptr) << "at run time the handler does nothing";
     EXPECT_EQ(log.Errors().size(), 1u);
 }
+
+// `scene` with its first `from` replaced by `to`.
+std::string Edited(std::string scene, const std::string& from, const std::string& to) {
+    scene.replace(scene.find(from), from.size(), to);
+    return scene;
+}
+
+const std::string FightMode = R"("fight": {"type": "CameraAutoRotateBehavior",)";
+
+std::string FightHandsTo(const std::string& key) {
+    return Edited(RigScene(), FightMode, FightMode + R"( "_setCameraBehavior": ")" + key + R"(",)");
+}
+
+// The mode table as the game uses it: the four keys it selects, each holding
+// its kind of mode, and a fight hand-over to a mode that is not a fight mode.
+TEST_F(CameraRig, TheContentCheckAsksForTheFourModesAndAFightHandOverItCanMake) {
+    const std::string table = "scenes/rig.json: turret/CameraController._behaviorsCamera";
+    struct Case {
+        const char* what;
+        std::string scene;
+        std::vector<std::string> problems;
+    };
+    const std::vector<Case> cases = {
+        {"as authored", RigScene(), {}},
+        {"no rotate mode", Edited(RigScene(), R"("rotate": {)", R"("orbit": {)"),
+         {table + ": the rig needs a \"rotate\" mode (CameraRotationBehavior)",
+          table + "[fight]._setCameraBehavior: the fight mode hands the aim to \"rotate\", which is not in the mode "
+                  "table"}},
+        {"hand-over to a missing key", FightHandsTo("rotat"),
+         {table + "[fight]._setCameraBehavior: the fight mode hands the aim to \"rotat\", which is not in the mode "
+                  "table"}},
+        {"hand-over to the fight mode", FightHandsTo("fight"),
+         {table + "[fight]._setCameraBehavior: the fight mode cannot hand the aim to \"fight\", a fight mode: it "
+                  "would hand it straight back"}},
+        {"tutorial mode of the wrong kind",
+         Edited(RigScene(), R"("tutorial": {"type": "CameraTutorialBehavior",)",
+                R"("tutorial": {"type": "CameraAutoRotateBehavior",)"),
+         {table + "[tutorial]: the \"tutorial\" mode must be a CameraTutorialBehavior"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ContentFolder content;
+        content.Add("rig", "scene", "scenes/rig.json", c.scene);
+        std::vector<std::string> problems;
+        for (const ContentIssue& issue : ContentLibrary(content.Root()).ValidateAll()) {
+            if (issue.Text().find("_behaviorsCamera") != std::string::npos) {
+                problems.push_back(issue.Text());
+            }
+        }
+        EXPECT_EQ(problems, c.problems);
+    }
+}
+
+// Content that slipped past the check: the fight mode's hand-over names no
+// mode, or itself. It is told once and the aim goes to "rotate", on entry and
+// after a turn alike, and the switch never comes back to the fight mode.
+class CameraRigBadHandOver : public CameraRig, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CameraRigBadHandOver, IsToldOnceAndTheAimGoesToRotate) {
+    testing_support::LogCapture log;
+    Load(FightHandsTo(GetParam()));
+    bus.Fire(Game::LoadingLevelSignal{true});
+    bus.Fire(Game::RocketLauncherActivateSignal{false});
+    rig->targetLook = Object("target");
+
+    Object("target").SetPosition({10 * std::sin(glm::radians(15.0f)), 0, 10 * std::cos(glm::radians(15.0f))});
+    rig->SetBehavior("fight");  // within 20 degrees: handed over inside Enter
+    EXPECT_EQ(rig->behaviorCurrent, rig->Behavior("rotate"));
+
+    Object("target").SetPosition({-10, 0, 0});
+    rig->SetBehavior("fight");  // far off: handed over after the turn
+    EXPECT_EQ(rig->behaviorCurrent, rig->Behavior("fight"));
+    ASSERT_TRUE(test.RunUntil([&] { return rig->behaviorCurrent != rig->Behavior("fight"); }, 300));
+    EXPECT_EQ(rig->behaviorCurrent, rig->Behavior("rotate"));
+    EXPECT_TRUE(Shown("rotateView"));
+    EXPECT_FALSE(Shown("fightView"));
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CameraRigBadHandOver, testing::Values("rotat", "fight"));
 
 }  // namespace
 }  // namespace camera_tests

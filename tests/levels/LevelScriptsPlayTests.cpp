@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/ui/Text.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "support/TempFolder.h"
 
@@ -17,7 +18,9 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -36,11 +39,14 @@ struct Played {
     std::vector<Fired> trace;
 };
 
-// Plays on the store in `data` (fresh, or as it is) with the autoplay player
-// until the first level's result, or `frames` frames; `onFrame` looks at the
-// world after each frame.
+// Who plays: the autoplay player, or nobody but a tap on the upgrade screen's start.
+enum class Player { Autoplay, StartTapOnly };
+
+// Plays on the store in `data` (fresh, or as it is) until the first level's
+// result, or `frames` frames; `onFrame` looks at the world after each frame
+// and ends the run early by returning false.
 Played PlayOneLevel(const testing_support::TempFolder& data, bool fresh, int frames,
-                    const std::function<void(platform::World&)>& onFrame) {
+                    const std::function<bool(platform::World&)>& onFrame, Player who = Player::Autoplay) {
     app::RegisterAllTypes();
     platform::Random::Seed(1);
     app::GameOptions options;
@@ -49,14 +55,23 @@ Played PlayOneLevel(const testing_support::TempFolder& data, bool fresh, int fra
     options.fresh = fresh;
     options.headless = true;
     options.trace = data / "trace.jsonl";
+    if (who == Player::StartTapOnly) {
+        std::ofstream(data / "input.json") << R"({"actions": [{"atMs": 2000, "click": "StartButton"}]})";
+        options.input = data / "input.json";
+    }
     {
         app::GameApp game(options, ContentPack);
         game.Boot();
-        Implementations::Autoplay::AutoPlayer player(game.World(), game.Events());
+        std::optional<Implementations::Autoplay::AutoPlayer> player;
+        if (who == Player::Autoplay) {
+            player.emplace(game.World(), game.Events());
+        }
         for (int frame = 0; frame < frames; ++frame) {
             game.World().Tick(1.0f / 60);
-            onFrame(game.World());
-            if (game.World().GetClock().frameCount % 120 == 0) {
+            if (!onFrame(game.World())) {
+                break;
+            }
+            if (who == Player::Autoplay && game.World().GetClock().frameCount % 120 == 0) {
                 std::ifstream probe(data / "trace.jsonl");
                 if (std::string text((std::istreambuf_iterator<char>(probe)), {});
                     text.find("GameplayResultSignal") != std::string::npos) {
@@ -92,6 +107,7 @@ TEST(TutorialPlay, LevelOneOnAFreshStoreTeachesAimFireHeatAndTheRocketAndIsWon) 
         if (platform::Time::TimeScale() < 1.0f) {
             dimmedFrames.push_back(world.GetClock().frameCount);
         }
+        return true;
     });
     const std::vector<Fired>& t = run.trace;
 
@@ -143,6 +159,72 @@ TEST(TutorialPlay, LevelOneOnAFreshStoreTeachesAimFireHeatAndTheRocketAndIsWon) 
     EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const Fired& f) { return f.signal == "GameplayResultSignal"; }), 1);
 }
 
+// Whether an object of that name is shown in any loaded scene.
+bool Shown(platform::World& world, std::string_view name) {
+    for (const auto& scene : world.Scenes()) {
+        if (const platform::GameObject* found = scene->Find(name); found != nullptr && found->ActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a label with that text is shown.
+bool TextShown(platform::World& world, std::string_view text) {
+    for (const auto& scene : world.Scenes()) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            for (const platform::Text* label : scene->Root(i).GetComponentsInChildren<platform::Text>()) {
+                if (label->GetText() == text && label->GetGameObject().ActiveInHierarchy()) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// A new player who taps start and then does nothing loses the first level in
+// its first fight, while the tutorial has the screen dimmed around the aim and
+// the heat bar: the tutorial ends with the level, so the defeat screen comes
+// up at normal speed with no hint and nothing the tutorial lifted over it.
+TEST(TutorialPlay, LevelOneLostInTheDimmedFirstFightShowsItsDefeatAtNormalSpeed) {
+    testing_support::TempFolder data;
+    bool dimmed = false;
+    bool defeat = false;
+    float timeScale = 0.0f;
+    std::vector<std::string> shownOverDefeat;
+    const Played run = PlayOneLevel(
+        data, true, 30000,
+        [&](platform::World& world) {
+            dimmed = dimmed || platform::Time::TimeScale() < 1.0f;
+            if (!TextShown(world, "DEFEAT")) {
+                return true;
+            }
+            defeat = true;
+            timeScale = platform::Time::TimeScale();
+            for (const char* name : {"Hint Enemies Ahead", "Dimming Aim And Fire", "Hint Rocket", "Aim", "Heat Bar"}) {
+                if (Shown(world, name)) {
+                    shownOverDefeat.emplace_back(name);
+                }
+            }
+            return false;
+        },
+        Player::StartTapOnly);
+    const std::vector<Fired>& t = run.trace;
+
+    const auto fightOne = Next(t, t.begin(), "StartFightSignal", Fight(1, false));
+    ASSERT_NE(fightOne, t.end());
+    const auto result = Next(t, fightOne, "GameplayResultSignal");
+    ASSERT_NE(result, t.end());
+    EXPECT_EQ(result->fields["isCompleted"], false);
+    EXPECT_EQ(Next(t, fightOne, "StartFightSignal", Fight(1, true)), t.end()) << "lost in the first fight";
+    EXPECT_TRUE(dimmed) << "the fight was dimmed";
+
+    ASSERT_TRUE(defeat) << "the defeat screen came up";
+    EXPECT_EQ(timeScale, 1.0f);
+    EXPECT_TRUE(shownOverDefeat.empty()) << shownOverDefeat.front();
+}
+
 // The opening shot's camera of the level's cut-scene, when that is shown.
 const platform::GameObject* ShownShot(platform::World& world) {
     for (const auto& scene : world.Scenes()) {
@@ -184,6 +266,7 @@ TEST(CutScenePlay, LevelThreeOpensOnTheRoadAheadAndTheConvoyBeforeTheVehicleSets
         } else if (shot != nullptr) {
             shots.back().to = now;
         }
+        return true;
     });
     const std::vector<Fired>& t = run.trace;
 

@@ -9,6 +9,7 @@
 
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Transform.h"
+#include "platform/kits/spline/SplineFollower.h"
 #include "support/ContentFolder.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,51 @@ TEST_F(RouteSteps, MotionSetsTheSpeedAndArrivesWithinReachOfItsPoint) {
     // Nothing follows the motion step: a second motion to the same point is already there.
     Route().Activate();
     EXPECT_EQ(Vehicle().newSpeed, 8.0f);
+}
+
+// A motion step ends by its distance test; passing the point's progress ends
+// it too, but only on the spline the step drives along: a follower on another
+// spline says nothing about where the vehicle is on this one.
+TEST(RouteMotion, OnlyProgressAlongTheStepsOwnSplineCountsAsPassingItsPoint) {
+    struct Case {
+        const char* followed;
+        double progress;
+        bool arrived;
+    };
+    for (const Case& c : {Case{"side", 1.0, false}, Case{"route", 1.0, true}, Case{"route", 0.2, false}}) {
+        SCOPED_TRACE(std::string(c.followed) + " at " + std::to_string(c.progress));
+        RouteStage stage;
+        testing_support::ContentFolder folder;
+        folder.Add("catalog-dummy", "scene", "scenes/dummy.json", R"({"objects": []})");
+        platform::ContentLibrary library(folder.Root());
+        const platform::Build build = library.BuildSceneText("scenes/level.json", std::string(R"({"objects": [
+            {"name": "Route", "id": "route", "components": [{"type": "Spline",
+                "_shape": {"points": [[0, 0, 0], [0, 0, 10], [0, 0, 20]]}}]},
+            {"name": "Side", "id": "side", "components": [{"type": "Spline",
+                "_shape": {"points": [[50, 0, 0], [50, 0, 10], [50, 0, 20]]}}]},
+            {"name": "Vehicle", "id": "vehicle", "components": [
+                {"type": "SplineFollower", "_spline": {"ref": ")") + c.followed + R"(", "component": "Spline"}},
+                {"type": "PlayerController", "splineFollower": {"ref": "vehicle", "component": "SplineFollower"}}]},
+            {"name": "Path", "components": [{"type": "PathController", "_pathBehaviors": [
+                {"type": "MotionBehavior", "_numberPoint": 1, "_moveSpeed": 6,
+                 "_splineComputer": {"ref": "route", "component": "Spline"}, )" + VehicleRef + R"(},
+                {"type": "StopMotionBehavior", )" + VehicleRef + "}]}]}]}",
+                                                              stage.world.scene);
+        for (platform::Component* component : build.components) {
+            stage.container.InjectDynamic(*component);
+        }
+        for (platform::GameObject* root : build.roots) {
+            stage.world.scene.Spawn(*root);
+        }
+        platform::GameObject& vehicle = *stage.world.scene.Find("Vehicle");
+        vehicle.GetComponent<platform::SplineFollower>()->SetProgress(c.progress);
+        stage.Frames(1);
+
+        stage.world.scene.Find("Path")->GetComponent<PathController>()->Activate();
+        stage.Frames(5);
+        const float speed = vehicle.GetComponent<PlayerController>()->newSpeed;
+        EXPECT_EQ(speed, c.arrived ? 0.0f : 6.0f) << "the stop after the motion step ran, or not";
+    }
 }
 
 TEST_F(RouteSteps, AFightStopsForEachGroupWithEnemiesAndWaitsForEveryGroupInTurn) {

@@ -23,6 +23,8 @@ namespace {
 
 using namespace route_testing;
 using Implementations::Game::CameraChangeSignal;
+using Implementations::Game::GameplayResultSignal;
+using Implementations::Game::GetRocketScreenSignal;
 using Implementations::Game::TutorialActivateSignal;
 using Implementations::Game::TutorialNextBehaviorSignal;
 using Implementations::Tutorials::Tutorial;
@@ -79,7 +81,8 @@ protected:
         library = std::make_unique<platform::ContentLibrary>(folder.Root());
         const std::string scene = R"({"objects": [
             {"name": "Hint", "id": "Hint", "active": false},
-            {"name": "Home", "id": "Home"},
+            {"name": "Home", "id": "Home", "children": [{"name": "Gauge", "id": "Gauge"}]},
+            {"name": "Overlay", "id": "Overlay", "active": false},
             {"name": "Tap", "id": "Tap", "components": [{"type": "Button"}]},
             {"name": "Tutorial", "components": [{"type": "Tutorial", "_levelTutorial": [1],
                 "_tutorialBehaviors": {"Level 1": [)" + steps + R"(]}}]}]})";
@@ -126,6 +129,19 @@ TEST_F(TutorialSteps, ShowAnObjectWaitForAButtonThenSwitchTheCamera) {
     EXPECT_FALSE(Find("Hint").ActiveSelf());
 }
 
+TEST_F(TutorialSteps, AButtonThatOutlivesItsTutorialKeepsNoListenerOfIt) {
+    stage.Save().SaveForceParameter("CounterLevel", 1);
+    stage.recorder.Listen<TutorialNextBehaviorSignal>();
+    Build(R"({"type": "ButtonPressBehavior", "_button": {"ref": "Tap", "component": "Button"}})");
+    platform::Button& tap = *Find("Tap").GetComponent<platform::Button>();
+    ASSERT_EQ(tap.ListenerCount(), 1u);
+    platform::GameObject::Destroy(Find("Tutorial"));
+    stage.Frames(1);
+    EXPECT_EQ(tap.ListenerCount(), 0u) << "the wait took its listener with it";
+    tap.Click();
+    EXPECT_EQ(stage.recorder.Count<TutorialNextBehaviorSignal>(), 0u);
+}
+
 TEST_F(TutorialSteps, DimmingSlowsTheGameReleasesTheAimAndLiftsObjectsUntilSwitchedOff) {
     stage.Save().SaveForceParameter("CounterLevel", 1);
     Implementations::UI::JoystickOverride::Pressed = true;
@@ -155,6 +171,42 @@ TEST_F(TutorialSteps, ALevelLeftMidDimmingGivesTheNextLevelItsSpeedBack) {
     stage.Frames(1);
     EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
 }
+
+// The level ends (a loss, or the rocket-unlock screen of a first win) in the
+// middle of a dimmed hint: the tutorial ends with it, inside the signal.
+class TutorialLevelEnd : public TutorialSteps, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialLevelEnd, GivesBackTheSpeedTakesDownDimmingAndHintsAndRunsNoFurtherStep) {
+    stage.Save().SaveForceParameter("CounterLevel", 1);
+    stage.recorder.Listen<CameraChangeSignal>();
+    Build(R"({"type": "ObjectActivatorBehavior", "_gameObject": {"ref": "Hint"}, "_objectActive": true,
+              "_autoNextBehavior": true},
+             {"type": "FadeScreenBehavior", "_fadeScreen": {"ref": "Overlay"},
+              "_transformObject": [{"ref": "Gauge"}], "_fadeActivate": true},
+             {"type": "TutorialCameraBehavior", "_cameraTutorialSet": true})");
+    stage.Frames(2);
+    ASSERT_EQ(platform::Time::TimeScale(), 0.25f);
+    ASSERT_TRUE(Find("Hint").ActiveSelf());
+    ASSERT_EQ(Find("Gauge").Parent(), &Find("Overlay"));
+
+    if (std::string(GetParam()) == "loss") {
+        stage.bus.Fire(GameplayResultSignal{false});
+    } else {
+        stage.bus.Fire(GetRocketScreenSignal{});
+    }
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Find("Hint").ActiveSelf());
+    EXPECT_FALSE(Find("Overlay").ActiveSelf());
+    EXPECT_EQ(Find("Gauge").Parent(), &Find("Home")) << "back where it was lifted from";
+
+    stage.bus.Fire(TutorialNextBehaviorSignal{});
+    stage.bus.Fire(TutorialActivateSignal{1});
+    stage.Frames(5);
+    EXPECT_EQ(stage.recorder.Count<CameraChangeSignal>(), 0u) << "no step runs after the level's end";
+    EXPECT_FALSE(Find("Hint").ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TutorialLevelEnd, testing::Values("loss", "rocket screen"));
 
 TEST_F(TutorialSteps, ValidationReportsEmptyStepsAndStepsWithoutTheirObjects) {
     folder.Add("level", "scene", "scenes/level.json", R"({"objects": [{"name": "Tutorial", "components": [
