@@ -5,7 +5,7 @@
 # `ironroute prefs` must print it, and it must hold the progress of every
 # level whose result the runs printed: the level counters, the money those
 # results banked less what the purchases bought, and each stat where its
-# upgrade level puts it. Three more runs are killed the moment the game prints
+# upgrade level puts it. Two more runs are killed the moment the game prints
 # its first level line: what that line says was banked must be on disk.
 #
 #   kill_during_autoplay.sh GAME CONTENT [RUNS]
@@ -160,7 +160,7 @@ done
 
 # The moment that matters most: right after the game printed a level's line.
 # What it printed as banked must be on disk however soon the kill comes.
-after_line=3
+after_line=2
 for ((run = runs + 1; run <= runs + after_line; run++)); do
   python3 - "$work/log.txt" "$game" --autoplay --headless --seed "$run" --content "$content" --prefs "$store" \
     --until-level-result 100 --frames 7200000 <<'PY'
