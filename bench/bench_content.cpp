@@ -181,6 +181,29 @@ void BM_InstantiateTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMillisecond);
 
+// Tearing down a scene of many small roots, as a big level or a validation of
+// one ends: the time should grow with the root count, not with its square.
+void BM_UnloadSceneOfManyRoots(benchmark::State& state) {
+    World world;
+    const auto roots = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene& scene = world.CreateScene("crowd");
+        for (int i = 0; i < roots; ++i) {
+            scene.SpawnObject("prop");
+        }
+        state.ResumeTiming();
+        world.UnloadScene(scene);
+        world.Tick(0.0f);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_UnloadSceneOfManyRoots)
+    ->RangeMultiplier(2)
+    ->Range(25'000, 200'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <limits>
 #include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace app {
 
@@ -37,6 +41,34 @@ inline std::string WholeNumberProblem(std::string_view text, std::uint64_t minim
         return "expected at most " + std::to_string(maximum);
     }
     return value < minimum ? refuse() : std::string();
+}
+
+// The window's sides, in pixels: from a size a phone layout still reads at to
+// one past every common display in portrait (4096 x 4096 is 64 MB a frame
+// buffer, where the 16384 SDL takes would be a gigabyte).
+inline constexpr int SmallestWindowSide = 64;
+inline constexpr int LargestWindowSide = 4096;
+
+// Empty when a PNG can be written at `text` once the run ends: its folder is
+// there and writable, and it is not a folder itself. Checked before the run,
+// so a long run never ends on a picture it cannot keep.
+inline std::string ScreenshotPathProblem(const std::string& text) {
+    if (text.empty()) {
+        return "expected a file path, not an empty text";
+    }
+    const std::filesystem::path file = std::filesystem::absolute(text);
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        return "'" + text + "' is a folder; give a file such as '" + (file / "shot.png").string() + "'";
+    }
+    const std::filesystem::path folder = file.parent_path();
+    if (!std::filesystem::is_directory(folder, error)) {
+        return "the folder '" + folder.string() + "' for the screenshot does not exist";
+    }
+    if (access(folder.c_str(), W_OK) != 0 || (std::filesystem::exists(file, error) && access(file.c_str(), W_OK) != 0)) {
+        return "the screenshot '" + file.string() + "' cannot be written here (no permission)";
+    }
+    return {};
 }
 
 }  // namespace app

@@ -20,7 +20,18 @@ std::optional<std::string> WhyNoDisplay() {
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     }
+    // With only an X display named, only X is asked: SDL would otherwise go
+    // on to Wayland (which prints its own complaint about XDG_RUNTIME_DIR)
+    // and end on a driver that draws nowhere, hiding why.
+    const bool onlyX = IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER");
+    if (onlyX) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (onlyX) {
+            return std::string("the display DISPLAY=\"") + std::getenv("DISPLAY") + "\" cannot be opened (" +
+                   SDL_GetError() + ")";
+        }
         return std::string("no display to open a window on: ") + SDL_GetError();
     }
     const char* picked = SDL_GetCurrentVideoDriver();

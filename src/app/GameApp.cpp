@@ -35,16 +35,14 @@ std::filesystem::path AnalyticsPath(const GameOptions& options) {
 
 std::unique_ptr<platform::PreferencesStore> OpenStore(const GameOptions& options) {
     const std::filesystem::path file = PrefsPath(options);
+    auto store = platform::SqlitePreferencesStore::Open(file, {.fresh = options.fresh, .retryFor = options.storeRetryFor});
     if (options.fresh) {
-        // Only the store, its journal files and the analytics log beside it,
-        // which describes the play of that store; nothing else in the folder.
+        // The analytics log beside the store describes the play of that store;
+        // nothing else in the folder goes. Removed only once the store is ours.
         std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-            std::filesystem::remove(file.string() + suffix, ignored);
-        }
         std::filesystem::remove(AnalyticsPath(options), ignored);
     }
-    return platform::SqlitePreferencesStore::Open(file);
+    return store;
 }
 
 // A run without a display is a headless run, said once: a window that shows

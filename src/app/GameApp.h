@@ -9,6 +9,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/kits/analytics/AnalyticsKit.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScriptedInput.h"
@@ -17,9 +18,11 @@
 #include "app/SignalTrace.h"
 #include "debug/DebugOptions.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -32,6 +35,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> input;    // --input: scripted pointer actions
     bool showFps = false;                          // --fps: the frame-rate overlay shows from the start
     platform::WindowOptions window;                // --window WxH
+    // How long a store another program holds is waited for before the run stops.
+    std::chrono::milliseconds storeRetryFor = platform::StoreOpenOptions{}.retryFor;
 };
 
 // The running game: the world, the engine services the game's installers
@@ -62,6 +67,9 @@ public:
     bool BootFailed() const;
     // True once an action of the --input script failed (it was logged).
     bool InputFailed() const;
+    // Why the store stopped writing (see PreferencesStore::Failure); empty
+    // while every write has reached the disk. The run must end on it.
+    std::string StoreFailure() const { return _store->Failure(); }
 
 private:
     // --headless, or no display to show a window on: no window, no sound device.

@@ -1,4 +1,5 @@
 #include "app/CommandLineChecks.h"
+#include "app/DisplayCheck.h"
 #include "app/GameApp.h"
 #include "app/GameTypeRegistry.h"
 #include "app/HeadlessRunner.h"
@@ -83,11 +84,37 @@ std::filesystem::path Executable(const char* argv0) {
     return error ? std::filesystem::absolute(argv0) : self;
 }
 
+// Without a display the game can only run headless, and a headless run with
+// nothing to end it and nobody playing would spin for good: refused instead.
+// Otherwise the reason is said once and the run goes headless.
+std::optional<app::GameOptions> DecideDisplay(const PlayOptions& options) {
+    app::GameOptions game = options.game;
+    if (game.headless) {
+        return game;
+    }
+    if (const std::optional<std::string> reason = app::WhyNoDisplay()) {
+        if (!options.frames && !options.untilLevelResult && !options.autoplay) {
+            platform::LogError(
+                "{}, so there is nothing to play on; to run without a window, give --frames N, "
+                "--until-level-result N or --autoplay",
+                *reason);
+            return std::nullopt;
+        }
+        platform::LogInfo("{}; running headless", *reason);
+        game.headless = true;
+    }
+    return game;
+}
+
 int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     if (options.seed) {
         platform::Random::Seed(*options.seed);
     }
-    app::GameApp game(options.game, executable);
+    const std::optional<app::GameOptions> gameOptions = DecideDisplay(options);
+    if (!gameOptions) {
+        return 2;
+    }
+    app::GameApp game(*gameOptions, executable);
     game.Boot();
     LevelResults results(game.Project().Resolve<platform::SignalBus>());
     // The autoplay player taps and drags like a person; its report prints a line per level.
@@ -100,18 +127,25 @@ int Play(const PlayOptions& options, const std::filesystem::path& executable) {
     }
     const auto stop = [&] {
         const int reported = report ? report->Poll() : 0;
-        return game.BootFailed() || game.InputFailed() ||
+        return game.BootFailed() || game.InputFailed() || !game.StoreFailure().empty() ||
                (options.untilLevelResult && (report ? reported : results.Count()) >= *options.untilLevelResult);
     };
     std::uint64_t frames = 0;
     if (platform::WindowFrontend* window = game.Window()) {
         // In a window the game runs in real time, paced to its target frame rate.
-        while (window->PumpEvents() && (!options.frames || frames < *options.frames) && !stop()) {
-            if (options.screenshot && frames + 1 == *options.frames) {
+        bool stopped = false;
+        while (window->PumpEvents() && (!options.frames || frames < *options.frames) && !(stopped = stop())) {
+            if (options.screenshot && options.frames && frames + 1 == *options.frames) {
                 window->CaptureNextFrame(*options.screenshot);
             }
             game.World().Tick(window->PaceFrame());
             ++frames;
+        }
+        // A run that ended on its level result draws one more frame for the
+        // picture: the screen the result left.
+        if (options.screenshot && stopped && game.StoreFailure().empty() && !window->CaptureWritten()) {
+            window->CaptureNextFrame(*options.screenshot);
+            game.World().Tick(window->PaceFrame());
         }
         if (options.reportFrameTimes) {
             const platform::FrameTimes times = window->MeasuredFrameTimes();
@@ -127,6 +161,10 @@ int Play(const PlayOptions& options, const std::filesystem::path& executable) {
         return 1;
     } else {
         frames = app::HeadlessRunner(game.World()).Run(options.frames, stop);
+    }
+    if (const std::string failure = game.StoreFailure(); !failure.empty()) {
+        platform::LogError("The game stopped because its progress could not be saved: {}", failure);
+        return 2;
     }
     if (game.BootFailed() || game.InputFailed()) {
         return 1;
@@ -157,15 +195,22 @@ int main(int argc, char** argv) {
     cli.add_flag("--fps", play.game.showFps, "Show the frame-rate overlay from the start (F2 switches it)");
     cli.add_option("--until-level-result", play.untilLevelResult, "Stop after this many level results")
         ->check(WholeNumber(1, std::numeric_limits<int>::max()));
-    cli.add_option("--screenshot", play.screenshot, "Write the window's last frame to this PNG file (with --frames)")
-        ->needs(framesOption);
+    CLI::Option* untilOption = cli.get_option("--until-level-result");
+    cli.add_option("--screenshot", play.screenshot,
+                   "Write the window's last frame to this PNG file (with --frames or --until-level-result)")
+        ->check([](const std::string& text) { return app::ScreenshotPathProblem(text); });
     cli.add_flag("--report-frame-times", play.reportFrameTimes, "Print the median and 99th percentile frame time");
     cli.add_option_function<std::string>(
            "--window",
            [&](const std::string& text) { play.game.window.size = platform::ParseWindowSize(text); },
            "The window's size as WIDTHxHEIGHT (default: fitted to the display)")
         ->check([](const std::string& text) {
-            return platform::ParseWindowSize(text) ? std::string() : "expected WIDTHxHEIGHT, such as 720x1280";
+            const std::optional<platform::WindowSize> size = platform::ParseWindowSize(text);
+            const auto fits = [](int side) { return side >= app::SmallestWindowSide && side <= app::LargestWindowSide; };
+            return size && fits(size->width) && fits(size->height)
+                       ? std::string()
+                       : fmt::format("expected WIDTHxHEIGHT with each side from {} to {}, such as 720x1280",
+                                     app::SmallestWindowSide, app::LargestWindowSide);
         });
     CLI::App* validate = cli.add_subcommand("validate", "Check every file of the content pack and report each problem");
     validate->add_option("--content", content, "The content pack folder");
@@ -178,6 +223,10 @@ int main(int argc, char** argv) {
     cli.get_option("--seed")->check(WholeNumber(0));
     cli.get_option("--input")->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
+    if (play.screenshot && !*framesOption && !*untilOption) {
+        std::cerr << "--screenshot needs --frames N or --until-level-result N: the picture is of the run's last frame\n";
+        return 2;
+    }
 
     const std::filesystem::path executable = Executable(argv[0]);
     try {

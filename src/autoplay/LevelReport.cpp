@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <utility>
 
 namespace Implementations::Autoplay {
 
@@ -47,11 +48,16 @@ void LevelReport::OnShot(Game::AimShotSignal signal) {
 }
 
 void LevelReport::OnResult(Game::GameplayResultSignal signal) {
-    ++_results;
-    _lastLine = fmt::format("level {}: {} in {:.1f} s, {} kills, {} money earned, {} banked", _level,
-                            signal.isCompleted ? "won" : "lost", _clock.time - _startedAt, _kills,
-                            Read("MoneyPull", 0), Read("MoneyCounter", 0));
-    _out << _lastLine << '\n' << std::flush;
+    // Read now, while the result's writes are visible; printed and counted
+    // only once they are on disk, so a printed "banked" survives a kill.
+    std::string line = fmt::format("level {}: {} in {:.1f} s, {} kills, {} money earned, {} banked", _level,
+                                   signal.isCompleted ? "won" : "lost", _clock.time - _startedAt, _kills,
+                                   Read("MoneyPull", 0), Read("MoneyCounter", 0));
+    _save->AfterCommit([this, line = std::move(line)] {
+        ++_results;
+        _lastLine = line;
+        _out << _lastLine << '\n' << std::flush;
+    });
 }
 
 int LevelReport::Read(const char* key, int fallback) const { return _save->GetParameter(key, fallback); }

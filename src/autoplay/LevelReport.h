@@ -22,7 +22,8 @@ namespace Implementations::Autoplay {
 // the level earned and the money banked after it. It subscribes once the
 // game has declared its signals (its installers do while the first scene
 // loads), so call Poll every frame until then; its handlers run after the
-// game's own, when the result has been banked.
+// game's own, when the result has been banked, and a level's line is printed
+// (and counted) only once its result is on disk: never for a lost write.
 class LevelReport {
 public:
     // The save manager is found in `project` once the game has bound it.

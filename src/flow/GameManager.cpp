@@ -49,8 +49,9 @@ void GameManager::LoadCurrentLevel() {
 }
 
 void GameManager::IncreaseCurrentLevel() {
-    // Both counters move in one commit: a crash between them would replay a
-    // won level with the win already counted, or skip one.
+    // Both counters are read and moved in one transaction and one commit: a
+    // crash between them would replay a won level with the win already
+    // counted, or skip one.
     const SaveManager::Batch counters(*_saveManager);
     const int levelCount = _saveManager->GetParameter(LevelCount, 0);
     _currentLevel = _saveManager->GetParameter(CurrentLevelKey, _currentLevel);
@@ -71,8 +72,11 @@ void GameManager::GameplayResultSignalHandler(GameplayResultSignal signal) {
     if (!_resultLatch->Accept(_result)) {
         return;
     }
-    // Named from the cached number, before the counters move: the level that was played.
-    _analyticsManager->FinishLevel(LevelName(_currentLevel), signal.isCompleted);
+    // Named from the cached number, before the counters move: the level that
+    // was played. Reported once the result is on disk, never for a lost one.
+    _saveManager->AfterCommit([this, played = LevelName(_currentLevel), won = signal.isCompleted] {
+        _analyticsManager->FinishLevel(played, won);
+    });
     if (signal.isCompleted) {
         IncreaseCurrentLevel();
     }

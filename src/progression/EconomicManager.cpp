@@ -1,5 +1,7 @@
 #include "progression/EconomicManager.h"
 
+#include <optional>
+
 namespace Implementations::Progression {
 
 namespace {
@@ -31,6 +33,12 @@ void EconomicManager::GetSavedMoney() { _moneyCount = _saveManager->GetParameter
 
 void EconomicManager::ChangeMoney(Game::MoneyCounterSignal signal) {
     const int change = signal.changeMoney;
+    // Spending reads the banked money and writes it back: one transaction, so
+    // nothing can bank or spend in between. A kill reward only reads.
+    std::optional<Game::SaveManager::Batch> spending;
+    if (change <= 0) {
+        spending.emplace(*_saveManager);
+    }
     GetSavedMoney();
     _moneyPullCount += change;
     _signslBus->Fire(Game::MoneyUICounterSignal{_moneyCount + _moneyPullCount});
@@ -50,6 +58,10 @@ void EconomicManager::SaveMoney(Game::GameplayResultSignal signal) {
     if (!_resultLatch->Accept(_result)) {
         return;
     }
+    // The banked money is read and written back in one transaction, and what
+    // the level earned joins the same commit, so the result screen never shows
+    // an amount that was not banked.
+    const Game::SaveManager::Batch result(*_saveManager);
     GetSavedMoney();
     int earned = _moneyPullCount + RewardPerLevel * _levelCounter + RewardBase;
     if (signal.isCompleted) {
@@ -61,9 +73,6 @@ void EconomicManager::SaveMoney(Game::GameplayResultSignal signal) {
 }
 
 void EconomicManager::SaveResult(int earned) {
-    // The banked money and what the level earned are one commit, so the result
-    // screen never shows an amount that was not banked.
-    const Game::SaveManager::Batch result(*_saveManager);
     _saveManager->SaveForceParameter(MoneyCount, _moneyCount);
     _saveManager->SaveForceParameter(MoneyPull, earned);
 }

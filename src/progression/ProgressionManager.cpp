@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Implementations::Progression {
@@ -69,32 +70,35 @@ void ProgressionManager::Upgrade(Game::UpgradeStatSignal signal) {
     if (!IsStat(stat)) {
         return;
     }
+    if (const std::optional<Purchase> bought = Buy(stat)) {
+        _signalBus->Fire(Game::UpdatePriceSignal{true, std::string(stat), bought->nextPrice, bought->level});
+        CheckUograde();
+    }
+}
+
+std::optional<ProgressionManager::Purchase> ProgressionManager::Buy(std::string_view stat) {
+    // What is read (price, money, stat, level) and what is written back (the
+    // stat, the money, the level and the price) are one transaction and reach
+    // the disk in one commit: nothing can change the money in between, and a
+    // crash never leaves a paid upgrade unbought or an upgrade for free.
+    const Game::SaveManager::Batch purchase(*_saveManager);
     const int price = _saveManager->GetParameter(PriceKey(stat), 0);
     if (_saveManager->GetParameter(MoneyCount, 0) < price) {
-        return;
+        return std::nullopt;
     }
     const int value = StatValue(stat);
     if (!CanStep(stat, value)) {
         _signalBus->Fire(Game::DisableUpgradeButtonSignal{StatIndex(stat)});
-        return;
+        return std::nullopt;
     }
     const int step = StatStep(stat);
-    int level = 0;
-    int nextPrice = 0;
-    {
-        // The stat, the money, the level and the price reach the disk in one
-        // commit: a crash between them would leave a paid upgrade unbought or
-        // an upgrade for free.
-        const Game::SaveManager::Batch purchase(*_saveManager);
-        _saveManager->SaveForceParameter(stat, stat == FireRate ? value - step : value + step);
-        _signalBus->Fire(Game::MoneyCounterSignal{-price});
-        level = _saveManager->GetParameter(LevelKey(stat), 0);
-        _saveManager->SaveForceParameter(LevelKey(stat), level + 1);
-        nextPrice = NextPrice(stat, level, price);
-        _saveManager->SaveForceParameter(PriceKey(stat), nextPrice);
-    }
-    _signalBus->Fire(Game::UpdatePriceSignal{true, std::string(stat), nextPrice, level + 1});
-    CheckUograde();
+    _saveManager->SaveForceParameter(stat, stat == FireRate ? value - step : value + step);
+    _signalBus->Fire(Game::MoneyCounterSignal{-price});
+    const int level = _saveManager->GetParameter(LevelKey(stat), 0);
+    _saveManager->SaveForceParameter(LevelKey(stat), level + 1);
+    const int nextPrice = NextPrice(stat, level, price);
+    _saveManager->SaveForceParameter(PriceKey(stat), nextPrice);
+    return Purchase{nextPrice, level + 1};
 }
 
 void ProgressionManager::EnemyCanUpgrade(Game::EnemyUpgradeSignal signal) { _enemyCanUpgrade = signal.canUpgrade; }

@@ -9,6 +9,7 @@
 #include "platform/tasks/Task.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,12 @@ public:
     std::string DebugName() const override { return "ProgressionManager"; }
 
 private:
+    struct Purchase {
+        int nextPrice;
+        int level;  // the upgrade level reached
+    };
+    // Upgrade's reads and writes, in one transaction; nullopt when nothing was bought.
+    std::optional<Purchase> Buy(std::string_view stat);
     static std::string PriceKey(std::string_view stat);
     static std::string LevelKey(std::string_view stat);
     static bool IsStat(std::string_view key);

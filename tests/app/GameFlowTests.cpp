@@ -3,6 +3,8 @@
 
 #include "audio/AudioManager.h"
 #include "flow/GameManager.h"
+#include "autoplay/LevelReport.h"
+#include "game/LevelResult.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "ui/LoadingScreen.h"
@@ -11,6 +13,7 @@
 #include "ui/WinScreen.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/signals/SignalBus.h"
@@ -21,10 +24,15 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
-
+#include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -42,13 +50,15 @@ constexpr float Frame = 1.0f / 60;
 // in a temporary folder, pumped through the real frame loop.
 class GameFlow : public ::testing::Test {
 protected:
-    GameFlow() {
+    GameFlow() : GameFlow(app::GameOptions{}.storeRetryFor) {}
+    explicit GameFlow(std::chrono::milliseconds storeRetryFor) {
         app::RegisterAllTypes();
         app::GameOptions options;
         options.content = ContentPack;
         options.prefs = data / "prefs.sqlite3";
         options.fresh = true;
         options.headless = true;
+        options.storeRetryFor = storeRetryFor;
         game = std::make_unique<app::GameApp>(options, ContentPack);
         game->Boot();
         // Listen once the installers have declared the catalogue, before the
@@ -240,6 +250,98 @@ TEST_F(GameFlow, ALossReloadsTheSameLevelWithTheLoadingSound) {
     EXPECT_EQ(UpgradeScreenLabel(1), "LEVEL 1");
     // The loader stopped the sound; a fading stop leaves the list a little later.
     EXPECT_TRUE(RunUntil([&] { return !audio.IsListed("UI loading screen"); }, 120));
+}
+
+// A game whose store waits 1.5 s for another program before it stops.
+class GameOnAHeldStore : public GameFlow {
+protected:
+    GameOnAHeldStore() : GameFlow(std::chrono::milliseconds(1500)) {}
+
+    // Another program takes the store's write lock now and lets go after
+    // `heldFor` (never, when it is zero, until the test ends).
+    void HoldStore(std::chrono::milliseconds heldFor) {
+        ASSERT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &_other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(_other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        if (heldFor.count() > 0) {
+            _release = std::thread([this, heldFor] {
+                std::this_thread::sleep_for(heldFor);
+                Release();
+            });
+        }
+    }
+    ~GameOnAHeldStore() override {
+        if (_release.joinable()) {
+            _release.join();
+        }
+        Release();
+    }
+
+    // Plays level 1 to its start with the autoplay's level report listening.
+    void StartLevelOne() {
+        report = std::make_unique<Implementations::Autoplay::LevelReport>(
+            game->Project().Resolve<platform::SignalBus>(), game->Project(), game->World().GetClock(), printed);
+        FinishLoad();
+        report->Poll();
+        PressStart(1);
+    }
+    // The level's win, sent as the route's end sends it.
+    void Win() {
+        Implementations::Game::SendLevelResult(game->Project().Resolve<platform::SignalBus>(), Save(), true);
+    }
+    std::string OnDisk(const char* key) {
+        return platform::SqlitePreferencesStore::OpenReadOnly(data / "prefs.sqlite3")->Get(key, "");
+    }
+    std::string AnalyticsLog() {
+        std::ifstream in(data / "analytics.jsonl");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::ostringstream printed;
+    std::unique_ptr<Implementations::Autoplay::LevelReport> report;
+
+private:
+    void Release() {
+        if (_other != nullptr) {
+            sqlite3_exec(_other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(_other);
+            _other = nullptr;
+        }
+    }
+
+    sqlite3* _other = nullptr;
+    std::thread _release;
+};
+
+TEST_F(GameOnAHeldStore, AResultWaitsForAStoreHeldForAMomentAndIsOnDiskBeforeItIsReported) {
+    StartLevelOne();
+    HoldStore(std::chrono::milliseconds(500));
+    Win();
+    EXPECT_EQ(game->StoreFailure(), "");
+    EXPECT_EQ(OnDisk("MoneyPull"), "145");
+    EXPECT_EQ(OnDisk("MoneyCounter"), "145");
+    EXPECT_EQ(OnDisk("CounterLevel"), "2");
+    EXPECT_EQ(OnDisk("CurrentLevel"), "2");
+    EXPECT_NE(printed.str().find("level 1: won"), std::string::npos) << printed.str();
+    EXPECT_NE(printed.str().find("145 banked"), std::string::npos) << printed.str();
+    EXPECT_NE(AnalyticsLog().find("gameFinished"), std::string::npos);
+    // The run goes on: the win screen comes.
+    EXPECT_TRUE(RunUntil([&] { return Shown<Implementations::UI::WinScreen>(); }));
+}
+
+TEST_F(GameOnAHeldStore, AStoreHeldForGoodStopsTheGameWithNothingReportedAsSaved) {
+    StartLevelOne();
+    HoldStore(std::chrono::milliseconds(0));
+    Win();
+    const std::string failure = game->StoreFailure();
+    EXPECT_NE(failure.find((data / "prefs.sqlite3").string()), std::string::npos) << failure;
+    EXPECT_NE(failure.find("locked"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find('\n'), std::string::npos) << failure;
+    // Neither the level line nor the analytics event claims a result the
+    // disk does not hold.
+    EXPECT_EQ(printed.str(), "");
+    EXPECT_EQ(AnalyticsLog().find("gameFinished"), std::string::npos) << AnalyticsLog();
+    EXPECT_EQ(OnDisk("MoneyPull"), "0");
+    EXPECT_EQ(OnDisk("CounterLevel"), "1");
 }
 
 }  // namespace

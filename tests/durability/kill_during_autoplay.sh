@@ -5,7 +5,8 @@
 # `ironroute prefs` must print it, and it must hold the progress of every
 # level whose result the runs printed: the level counters, the money those
 # results banked less what the purchases bought, and each stat where its
-# upgrade level puts it.
+# upgrade level puts it. Two more runs are killed the moment the game prints
+# its first level line: what that line says was banked must be on disk.
 #
 #   kill_during_autoplay.sh GAME CONTENT [RUNS]
 set -euo pipefail
@@ -157,8 +158,34 @@ for ((run = 1; run <= runs; run++)); do
   fi
 done
 
+# The moment that matters most: right after the game printed a level's line.
+# What it printed as banked must be on disk however soon the kill comes.
+after_line=2
+for ((run = runs + 1; run <= runs + after_line; run++)); do
+  python3 - "$work/log.txt" "$game" --autoplay --headless --seed "$run" --content "$content" --prefs "$store" \
+    --until-level-result 100 --frames 7200000 <<'PY'
+import os, re, signal, subprocess, sys
+log = open(sys.argv[1], "w")
+game = subprocess.Popen(sys.argv[2:], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+for line in game.stdout:
+    log.write(line)
+    if re.match(r"level \d+: ", line):
+        os.kill(game.pid, signal.SIGKILL)
+        break
+log.close()
+game.wait()
+PY
+  if ! grep -q '^level ' "$work/log.txt"; then
+    fail_run "run $run, to be killed after its first level line,"
+  fi
+  if ! check_store "$run"; then
+    echo "  (killed right after: $(grep '^level ' "$work/log.txt"))" >&2
+    failures=$((failures + 1))
+  fi
+done
+
 results=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["results"])' "$state")
-echo "$runs kills over ${span_ms} ms spans; $mid_run landed while the game ran; $results level results kept; $failures inconsistent"
+echo "$runs kills over ${span_ms} ms spans and $after_line right after a printed level line; $mid_run landed while the game ran; $results level results kept; $failures inconsistent"
 # A loaded machine can slow the runs after the timing run; one kept result
 # still shows a completed level surviving the kills that followed it.
 if ((results < 1)); then

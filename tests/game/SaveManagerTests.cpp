@@ -10,8 +10,12 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <vector>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,7 +42,7 @@ protected:
 
     // What a second connection reads: only what was flushed to disk.
     std::optional<std::string> Durable(const std::string& key) const {
-        const auto other = platform::SqlitePreferencesStore::Open(File());
+        const auto other = platform::SqlitePreferencesStore::OpenReadOnly(File());
         return other->Has(key) ? std::optional(other->Get(key, "")) : std::nullopt;
     }
 
@@ -63,7 +67,7 @@ TEST_F(SaveManagerTest, TypedReadsParseTheStoredTextOrFallBackToTheDefault) {
         int expectedInt;
         float floatDefault;
         float expectedFloat;
-        std::size_t warnings;  // texts that do not parse as the type asked for
+        std::size_t warnings;  // texts that do not parse as the type asked for: once a key
     };
     const Case cases[] = {
         {std::nullopt, 7, 7, 1.5f, 1.5f, 0},
@@ -72,7 +76,7 @@ TEST_F(SaveManagerTest, TypedReadsParseTheStoredTextOrFallBackToTheDefault) {
         {"-12", 0, -12, 0.0f, -12.0f, 0},
         {"1,5", 9, 9, 0.0f, 1.5f, 1},  // written under a comma locale
         {"2.25", 9, 9, 0.0f, 2.25f, 1},
-        {"lots", 3, 3, 2.5f, 2.5f, 2},
+        {"lots", 3, 3, 2.5f, 2.5f, 1},
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -90,6 +94,9 @@ TEST_F(SaveManagerTest, TypedReadsParseTheStoredTextOrFallBackToTheDefault) {
         }
     }
     EXPECT_EQ(saveManager->GetParameter("absent", "none"), "none");
+    const testing_support::LogCapture again;
+    EXPECT_EQ(saveManager->GetParameter("key6", 3), 3);
+    EXPECT_TRUE(again.Texts(spdlog::level::warn).empty()) << "a bad value read every frame is said once";
 }
 
 TEST_F(SaveManagerTest, EveryWriteIsFlushedAsItsTextBeforeItReturns) {
@@ -164,6 +171,80 @@ TEST_F(SaveManagerTest, SaveParameterSignalStoresAndFlushesOnePreference) {
     Bus().Fire(SaveParameterSignal{"MoneyPull", "75"});
     EXPECT_EQ(Durable("MoneyPull"), "75");
     EXPECT_EQ(saveManager->GetParameter("MoneyPull", 0), 75);
+}
+
+// Another program's connection holding the store's write lock.
+class HeldLock {
+public:
+    explicit HeldLock(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &_database);
+        EXPECT_EQ(sqlite3_exec(_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~HeldLock() { Release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    void Release() {
+        if (_database != nullptr) {
+            sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(_database);
+            _database = nullptr;
+        }
+    }
+
+private:
+    sqlite3* _database = nullptr;
+};
+
+TEST(SaveManagerOnAHeldStore, WhatReportsAResultRunsOnlyOnceTheResultIsOnDisk) {
+    struct Case {
+        const char* name;
+        bool releasedInTime;
+    };
+    for (const Case test : {Case{"released in time", true}, Case{"held for good", false}}) {
+        SCOPED_TRACE(test.name);
+        const testing_support::TempFolder folder;
+        const auto file = folder / "prefs.sqlite3";
+        const auto store = platform::SqlitePreferencesStore::Open(file, {.retryFor = std::chrono::milliseconds(400)});
+        platform::SignalBus bus;
+        bus.Declare<SaveParameterSignal>();
+        SaveManager saveManager;
+        saveManager.Construct(bus, *store);
+        const auto onDisk = [&] { return platform::SqlitePreferencesStore::OpenReadOnly(file)->Get("MoneyCounter", ""); };
+
+        auto holder = std::make_unique<HeldLock>(file);
+        std::thread release;
+        if (test.releasedInTime) {
+            release = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                holder->Release();
+            });
+        }
+        std::vector<std::string> reported;
+        EXPECT_NO_THROW({
+            const SaveManager::Batch result(saveManager);
+            saveManager.SaveForceParameter("MoneyCounter", 145);
+            saveManager.AfterCommit([&] { reported.push_back("banked " + onDisk()); });
+            EXPECT_TRUE(reported.empty()) << "reported before the commit";
+        });
+        if (release.joinable()) {
+            release.join();
+        }
+        if (test.releasedInTime) {
+            EXPECT_EQ(reported, std::vector<std::string>{"banked 145"});
+            EXPECT_EQ(store->Failure(), "");
+            continue;
+        }
+        EXPECT_TRUE(reported.empty());
+        EXPECT_NE(store->Failure().find("locked"), std::string::npos) << store->Failure();
+        holder->Release();
+        EXPECT_EQ(onDisk(), "");
+        // Later writes neither throw into the game nor reach the disk, and
+        // nothing reports them.
+        EXPECT_NO_THROW(saveManager.SaveForceParameter("CurrentLevel", 2));
+        saveManager.AfterCommit([&] { reported.push_back("later"); });
+        EXPECT_TRUE(reported.empty());
+        EXPECT_EQ(platform::SqlitePreferencesStore::OpenReadOnly(file)->All().size(), 0u);
+    }
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ GameObject& Scene::SpawnObject(std::string name, GameObject* parent) {
 GameObject* Scene::Find(std::string_view name) const {
     GameObject* found = nullptr;
     for (const auto& root : _roots) {
+        if (root == nullptr) {
+            continue;  // freed while the scene unloads
+        }
         root->VisitTree([&](GameObject& object) {
             if (found == nullptr && object.IsAlive() && object.Name() == name) {
                 found = &object;
@@ -66,10 +69,25 @@ void Scene::AttachRoot(std::unique_ptr<GameObject> root) {
 }
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& root) {
-    const auto found = std::find_if(_roots.begin(), _roots.end(),
-                                    [&](const auto& owned) { return owned.get() == &root; });
+    const auto from = _roots.begin() + static_cast<std::ptrdiff_t>(_unloading ? _firstKeptRoot : 0);
+    const auto found = std::find_if(from, _roots.end(), [&](const auto& owned) { return owned.get() == &root; });
     std::unique_ptr<GameObject> detached = std::move(*found);
-    _roots.erase(found);
+    if (!_unloading) {
+        _roots.erase(found);
+        return detached;
+    }
+    // An unloading scene frees every root in one flush, in list order. Erasing
+    // each from the front would shift the whole list every time, so the slot
+    // is left empty instead, the search starts past the empty front, and the
+    // list is cleared when its last root has gone.
+    while (_firstKeptRoot < _roots.size() && _roots[_firstKeptRoot] == nullptr) {
+        ++_firstKeptRoot;
+    }
+    if (++_emptiedRoots == _roots.size()) {
+        _roots.clear();
+        _emptiedRoots = 0;
+        _firstKeptRoot = 0;
+    }
     return detached;
 }
 

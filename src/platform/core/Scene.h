@@ -52,7 +52,10 @@ private:
     World& _world;
     std::string _name;
     bool _unloading = false;
+    // While unloading, freed roots leave empty slots until the last one goes.
     std::vector<std::unique_ptr<GameObject>> _roots;
+    std::size_t _emptiedRoots = 0;
+    std::size_t _firstKeptRoot = 0;
 };
 
 }  // namespace platform

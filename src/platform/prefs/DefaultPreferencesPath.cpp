@@ -1,5 +1,7 @@
 #include "platform/prefs/DefaultPreferencesPath.h"
 
+#include "platform/prefs/PreferencesError.h"
+
 #include <cstdlib>
 #include <optional>
 
@@ -27,7 +29,11 @@ std::filesystem::path DefaultPreferencesPath() {
     if (const auto home = EnvironmentPath("HOME")) {
         return *home / ".local" / "share" / inDataFolder;
     }
-    return inDataFolder;
+    // Without either, the only place left would be the working folder, and a
+    // store that moves with it loses the player's progress from run to run.
+    throw PreferencesError(
+        "No place for the preferences store: neither HOME nor XDG_DATA_HOME (an absolute folder) is set. "
+        "Give the store's file with --prefs FILE.");
 }
 
 }  // namespace platform

@@ -26,6 +26,19 @@ public:
     virtual std::vector<std::pair<std::string, std::string>> All() const = 0;
     virtual bool Has(std::string_view key) const = 0;
 
+    // Makes the reads from here to the next Flush and the writes that Flush
+    // makes one transaction: a durable store takes its write lock now, so what
+    // is read cannot change underneath before it is written back. The next
+    // Flush, or CancelUpdate, ends it. Stores that nothing else can reach
+    // have nothing to do.
+    virtual void BeginUpdate() {}
+    // Ends an update without writing; values already Set stay pending.
+    virtual void CancelUpdate() {}
+    // Why the store has stopped writing, after a write it could not make even
+    // with retries; empty while it works. From then on every Flush fails at
+    // once, so the run can stop before anything else is reported as saved.
+    virtual std::string Failure() const { return {}; }
+
 protected:
     PreferencesStore() = default;
 };

@@ -12,13 +12,18 @@
 #include <ctime>
 #include <optional>
 #include <system_error>
+#include <thread>
+
+#include <stdlib.h>
 
 namespace platform {
 namespace {
 
-// A second game instance may hold the write lock for the length of one flush;
-// waiting this long covers that without hanging the frame for good.
-constexpr int BusyTimeoutMilliseconds = 1000;
+// SQLite's own wait for a lock, within one attempt; the store retries whole
+// attempts on top of it (StoreOpenOptions::retryFor), since SQLite gives up at
+// once in some of the cases where another program holds the file.
+constexpr std::chrono::milliseconds LongestSqliteWait{1000};
+constexpr std::chrono::milliseconds PauseBetweenAttempts{20};
 
 // The files SQLite keeps beside a database; they belong to it and move with it.
 constexpr std::array<std::string_view, 3> CompanionSuffixes{"-wal", "-shm", "-journal"};
@@ -34,6 +39,17 @@ public:
 private:
     std::string _reason;
 };
+
+// Another program holds the file: worth waiting for.
+class BusyError : public PreferencesError {
+public:
+    using PreferencesError::PreferencesError;
+};
+
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 bool IsCorruption(int code) {
     const int primary = code & 0xff;
@@ -199,6 +215,14 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     return aside;
 }
 
+void RemoveStoreFiles(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    for (const std::string_view suffix : CompanionSuffixes) {
+        std::filesystem::remove(file.string() + std::string(suffix), ignored);
+    }
+}
+
 }  // namespace
 
 void SqlitePreferencesStore::DatabaseCloser::operator()(sqlite3* database) const {
@@ -209,12 +233,19 @@ void SqlitePreferencesStore::StatementFinalizer::operator()(sqlite3_stmt* statem
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(
-    const std::filesystem::path& file) {
+std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(const std::filesystem::path& file,
+                                                                     const StoreOpenOptions& options) {
     RefuseFolder(file);
     CreateParentFolders(file);
+    // Locked before anything is read or deleted: a second game must not see,
+    // let alone remove, the files of the one that is playing.
+    StoreLock lock = StoreLock::Acquire(file);
+    if (options.fresh) {
+        RemoveStoreFiles(file);
+    }
+    std::unique_ptr<SqlitePreferencesStore> store;
     try {
-        return std::unique_ptr<SqlitePreferencesStore>(new SqlitePreferencesStore(file, Access::ReadWrite));
+        store.reset(new SqlitePreferencesStore(file, Access::ReadWrite, options.retryFor));
     } catch (const CorruptFileError& corrupt) {
         // The failed store has closed its connection while unwinding, so the
         // files are free to move.
@@ -223,8 +254,10 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(
             "Preferences file '{}' is unreadable ({}); moved it aside to '{}' and started a fresh "
             "store",
             file.string(), corrupt.Reason(), aside.string());
+        store.reset(new SqlitePreferencesStore(file, Access::ReadWrite, options.retryFor));
     }
-    return std::unique_ptr<SqlitePreferencesStore>(new SqlitePreferencesStore(file, Access::ReadWrite));
+    store->_lock.emplace(std::move(lock));
+    return store;
 }
 
 std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::OpenReadOnly(
@@ -235,36 +268,33 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::OpenReadOnly(
         throw PreferencesError(fmt::format("No preferences store at '{}'", file.string()));
     }
     try {
-        return std::unique_ptr<SqlitePreferencesStore>(new SqlitePreferencesStore(file, Access::ReadOnly));
+        return std::unique_ptr<SqlitePreferencesStore>(
+            new SqlitePreferencesStore(file, Access::ReadOnly, StoreOpenOptions{}.retryFor));
     } catch (const CorruptFileError& corrupt) {
         throw PreferencesError(fmt::format("Preferences file '{}' is unreadable ({}); left it as it is",
                                            file.string(), corrupt.Reason()));
     }
 }
 
-SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file, Access access)
-    : _file(std::move(file)), _access(access) {
+SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file, Access access,
+                                               std::chrono::milliseconds retryFor)
+    : _file(std::move(file)), _access(access), _retryFor(retryFor) {
     Connect();
     CheckIntegrity();
     if (_access == Access::ReadWrite) {
+        RefuseReadOnlyFile();
+    }
+    const bool hasTable = CheckSchema();
+    if (_access == Access::ReadWrite) {
         Configure();
     }
-    PrepareStatements();
+    // A file that some other program made empty has no table: nothing to read.
+    if (hasTable || _access == Access::ReadWrite) {
+        PrepareStatements();
+    }
 }
 
 void SqlitePreferencesStore::PrepareStatements() {
-    if (_access == Access::ReadOnly) {
-        // A file that some other program made empty has no table: nothing to read.
-        const Statement table =
-            Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
-        const int code = sqlite3_step(table.get());
-        if (code == SQLITE_DONE) {
-            return;
-        }
-        if (code != SQLITE_ROW) {
-            Fail("read");
-        }
-    }
     _selectValue = Prepare("SELECT value FROM preferences WHERE key = ?1");
     _upsertValue = Prepare(
         "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
@@ -273,14 +303,49 @@ void SqlitePreferencesStore::PrepareStatements() {
 }
 
 SqlitePreferencesStore::~SqlitePreferencesStore() {
-    if (_pending.empty()) {
-        return;
+    if (_failure.empty() && _database != nullptr) {
+        RollBackOpenTransaction();
+        try {
+            Flush();
+        } catch (const std::exception& error) {
+            LogError("Lost {} unsaved preference(s) while closing the store: {}", _pending.size(),
+                     error.what());
+        }
     }
-    try {
-        Flush();
-    } catch (const std::exception& error) {
-        LogError("Lost {} unsaved preference(s) while closing the store: {}", _pending.size(),
-                 error.what());
+    if (!_copyFolder.empty()) {
+        _selectValue.reset();
+        _upsertValue.reset();
+        _selectAll.reset();
+        _database.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(_copyFolder, ignored);
+    }
+}
+
+template <class Attempt>
+auto SqlitePreferencesStore::Retrying(Attempt attempt) const {
+    const auto deadline = std::chrono::steady_clock::now() + _retryFor;
+    for (;;) {
+        try {
+            return attempt();
+        } catch (const BusyError& busy) {
+            // Once the store has stopped, the run is ending: no more waiting.
+            if (_failure.empty() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(PauseBetweenAttempts);
+                continue;
+            }
+            if (!_failure.empty()) {
+                throw;
+            }
+            _failure = fmt::format("{} Waited {:.1f} s for it.", busy.what(),
+                                   std::chrono::duration<double>(_retryFor).count());
+        } catch (const PreferencesError& error) {
+            if (!_failure.empty()) {
+                throw;
+            }
+            _failure = error.what();
+        }
+        throw PreferencesError(_failure);
     }
 }
 
@@ -298,32 +363,54 @@ void SqlitePreferencesStore::Set(std::string_view key, std::string_view value) {
     _pending.insert_or_assign(std::string(key), std::string(value));
 }
 
-void SqlitePreferencesStore::Flush() {
-    if (_pending.empty()) {
+void SqlitePreferencesStore::BeginUpdate() {
+    if (!_failure.empty()) {
+        throw PreferencesError(_failure);
+    }
+    if (_access == Access::ReadOnly || sqlite3_get_autocommit(_database.get()) == 0) {
         return;
     }
-    try {
-        WritePending();
-    } catch (...) {
-        // The message already holds SQLite's error; rolling back only frees
-        // the lock so the values can be written by a later Flush.
-        RollBackOpenTransaction();
-        throw;
+    Retrying([&] { Execute("BEGIN IMMEDIATE", "write"); });
+}
+
+void SqlitePreferencesStore::CancelUpdate() { RollBackOpenTransaction(); }
+
+void SqlitePreferencesStore::Flush() {
+    const bool updating = _database != nullptr && sqlite3_get_autocommit(_database.get()) == 0;
+    if (!_failure.empty()) {
+        throw PreferencesError(_failure);
     }
+    if (_pending.empty() && !updating) {
+        return;
+    }
+    Retrying([&] {
+        try {
+            WritePending();
+        } catch (...) {
+            // Rolling back frees the lock; the values stay pending, so the
+            // next attempt writes all of them again.
+            RollBackOpenTransaction();
+            throw;
+        }
+    });
     _pending.clear();
 }
 
 std::vector<std::pair<std::string, std::string>> SqlitePreferencesStore::All() const {
     std::map<std::string, std::string, std::less<>> merged;
     if (_selectAll) {
-        const ResetOnExit reset(_selectAll.get());
-        int code = SQLITE_ROW;
-        while ((code = sqlite3_step(_selectAll.get())) == SQLITE_ROW) {
-            merged.emplace(ColumnText(_selectAll.get(), 0), ColumnText(_selectAll.get(), 1));
-        }
-        if (code != SQLITE_DONE) {
-            Fail("read");
-        }
+        merged = Retrying([&] {
+            std::map<std::string, std::string, std::less<>> stored;
+            const ResetOnExit reset(_selectAll.get());
+            int code = SQLITE_ROW;
+            while ((code = sqlite3_step(_selectAll.get())) == SQLITE_ROW) {
+                stored.emplace(ColumnText(_selectAll.get(), 0), ColumnText(_selectAll.get(), 1));
+            }
+            if (code != SQLITE_DONE) {
+                Fail("read");
+            }
+            return stored;
+        });
     }
     for (const auto& [key, value] : _pending) {
         merged.insert_or_assign(key, value);
@@ -339,19 +426,21 @@ std::optional<std::string> SqlitePreferencesStore::ReadStored(std::string_view k
     if (!_selectValue) {
         return std::nullopt;
     }
-    sqlite3_stmt* const statement = _selectValue.get();
-    const ResetOnExit reset(statement);
-    if (BindText(statement, 1, key) != SQLITE_OK) {
-        Fail("read");
-    }
-    switch (sqlite3_step(statement)) {
-        case SQLITE_ROW:
-            return ColumnText(statement, 0);
-        case SQLITE_DONE:
-            return std::nullopt;
-        default:
+    return Retrying([&]() -> std::optional<std::string> {
+        sqlite3_stmt* const statement = _selectValue.get();
+        const ResetOnExit reset(statement);
+        if (BindText(statement, 1, key) != SQLITE_OK) {
             Fail("read");
-    }
+        }
+        switch (sqlite3_step(statement)) {
+            case SQLITE_ROW:
+                return ColumnText(statement, 0);
+            case SQLITE_DONE:
+                return std::nullopt;
+            default:
+                Fail("read");
+        }
+    });
 }
 
 void SqlitePreferencesStore::Connect() {
@@ -361,9 +450,15 @@ void SqlitePreferencesStore::Connect() {
     if (_access == Access::ReadWrite) {
         code = sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     } else if (std::filesystem::exists(_file.string() + "-wal", missing)) {
-        // A game that was killed left its last commits in the log; reading
-        // them needs the log's index file, which the game made beside it.
-        code = sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        // A game that was killed, or is playing, keeps its last commits in the
+        // log; reading them needs the log's index file. The game made one
+        // beside it; without it (the files were copied, say) SQLite would make
+        // one there, so the look goes to a private copy instead.
+        std::filesystem::path readFrom = _file;
+        if (!std::filesystem::exists(_file.string() + "-shm", missing)) {
+            readFrom = CopyForReading();
+        }
+        code = sqlite3_open_v2(readFrom.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
     } else {
         code = sqlite3_open_v2(ImmutableUri(_file).c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                                nullptr);
@@ -372,11 +467,31 @@ void SqlitePreferencesStore::Connect() {
     if (code != SQLITE_OK) {
         Fail("open");
     }
-    sqlite3_busy_timeout(database, BusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(database, static_cast<int>(std::min(_retryFor, LongestSqliteWait).count()));
     // Closing the last connection folds the log into the main file and deletes
     // it. Until the file has passed its check that would rewrite a damaged file
     // and lose its log before they are set aside, so it waits until then.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+std::filesystem::path SqlitePreferencesStore::CopyForReading() {
+    std::string folder = (std::filesystem::temp_directory_path() / "ironroute-prefs-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        throw PreferencesError(fmt::format("Cannot read preferences file '{}': no temporary folder to read its log in",
+                                           _file.string()));
+    }
+    _copyFolder = folder;
+    const std::filesystem::path copy = _copyFolder / _file.filename();
+    std::error_code error;
+    std::filesystem::copy_file(_file, copy, error);
+    if (!error) {
+        std::filesystem::copy_file(_file.string() + "-wal", copy.string() + "-wal", error);
+    }
+    if (error) {
+        throw PreferencesError(
+            fmt::format("Cannot read preferences file '{}' with its log: {}", _file.string(), error.message()));
+    }
+    return copy;
 }
 
 // A file that is not a database, or one whose pages are damaged, shows here
@@ -395,6 +510,69 @@ void SqlitePreferencesStore::CheckIntegrity() {
                                "damaged: " + problem);
     }
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+// SQLite opens a file it may not write for reading only, without a word; the
+// first save would then fail in the middle of play.
+void SqlitePreferencesStore::RefuseReadOnlyFile() const {
+    if (sqlite3_db_readonly(_database.get(), "main") == 1) {
+        throw PreferencesError(fmt::format(
+            "Preferences file '{}' cannot be written: it is read-only for this user, or marked "
+            "immutable. Make it writable (chmod u+w), or choose another file with --prefs.",
+            _file.string()));
+    }
+}
+
+// True when the file holds the game's table; an empty database is a store
+// that has not been written yet. Anything else was made by another program.
+bool SqlitePreferencesStore::CheckSchema() const {
+    const Statement objects = Prepare(
+        "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE "
+        "'sqlite\\_%' ESCAPE '\\'");
+    std::string preferencesType;
+    bool others = false;
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        if (ColumnText(objects.get(), 0) == "preferences") {
+            preferencesType = ColumnText(objects.get(), 1);
+        } else {
+            others = true;
+        }
+    }
+    if (code != SQLITE_DONE) {
+        Fail("read");
+    }
+    if (preferencesType.empty()) {
+        if (others) {
+            RefuseForeign("it holds tables of its own and no 'preferences' table");
+        }
+        return false;
+    }
+    if (preferencesType != "table") {
+        RefuseForeign("its 'preferences' is a " + preferencesType + ", not a table");
+    }
+    const Statement columns = Prepare("SELECT name FROM pragma_table_info('preferences')");
+    bool key = false;
+    bool value = false;
+    while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        const std::string name = ColumnText(columns.get(), 0);
+        key = key || name == "key";
+        value = value || name == "value";
+    }
+    if (code != SQLITE_DONE) {
+        Fail("read");
+    }
+    if (!key || !value) {
+        RefuseForeign("its 'preferences' table has no 'key' and 'value' columns");
+    }
+    return true;
+}
+
+void SqlitePreferencesStore::RefuseForeign(std::string_view reason) const {
+    throw PreferencesError(fmt::format(
+        "Preferences file '{}' is an SQLite database but not a store of this game ({}); it was left as "
+        "it is. Choose another file with --prefs.",
+        _file.string(), reason));
 }
 
 void SqlitePreferencesStore::Configure() {
@@ -433,7 +611,9 @@ void SqlitePreferencesStore::Execute(const char* sql, std::string_view action) c
 }
 
 void SqlitePreferencesStore::WritePending() {
-    Execute("BEGIN IMMEDIATE", "write");
+    if (sqlite3_get_autocommit(_database.get()) != 0) {
+        Execute("BEGIN IMMEDIATE", "write");
+    }
     sqlite3_stmt* const statement = _upsertValue.get();
     for (const auto& [key, value] : _pending) {
         const ResetOnExit reset(statement);
@@ -446,7 +626,7 @@ void SqlitePreferencesStore::WritePending() {
 }
 
 void SqlitePreferencesStore::RollBackOpenTransaction() const {
-    if (sqlite3_get_autocommit(_database.get()) == 0) {
+    if (_database != nullptr && sqlite3_get_autocommit(_database.get()) == 0) {
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
@@ -461,6 +641,9 @@ void SqlitePreferencesStore::Fail(std::string_view action) const {
                     _file.string(), reason, code, AdviceFor(code));
     if (IsCorruption(code)) {
         throw CorruptFileError(message, reason);
+    }
+    if (IsBusy(code)) {
+        throw BusyError(message);
     }
     throw PreferencesError(message);
 }

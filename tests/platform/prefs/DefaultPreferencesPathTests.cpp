@@ -1,5 +1,7 @@
 #include "platform/prefs/DefaultPreferencesPath.h"
 
+#include "platform/prefs/PreferencesError.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,7 +37,7 @@ private:
     std::optional<std::string> _previous;
 };
 
-TEST(DefaultPreferencesPath, FollowsDataHomeThenHomeThenWorkingFolder) {
+TEST(DefaultPreferencesPath, FollowsDataHomeThenHomeAndRefusesWithNeither) {
     struct Case {
         std::optional<std::string> dataHome;
         std::optional<std::string> home;
@@ -47,15 +49,20 @@ TEST(DefaultPreferencesPath, FollowsDataHomeThenHomeThenWorkingFolder) {
         {"", "/home/ana", "/home/ana/.local/share/ironroute/prefs.sqlite3"},
         {"relative/data", "/home/ana", "/home/ana/.local/share/ironroute/prefs.sqlite3"},
         {"/data", std::nullopt, "/data/ironroute/prefs.sqlite3"},
-        {std::nullopt, std::nullopt, "ironroute/prefs.sqlite3"},
-        {"", "", "ironroute/prefs.sqlite3"},
+        {std::nullopt, std::nullopt, ""},  // nowhere: refused
+        {"", "", ""},
+        {"relative/data", std::nullopt, ""},
     };
     for (const Case& test : cases) {
         const ScopedEnvironment dataHome("XDG_DATA_HOME", test.dataHome);
         const ScopedEnvironment home("HOME", test.home);
-        EXPECT_EQ(platform::DefaultPreferencesPath(), test.expected)
-            << "XDG_DATA_HOME=" << test.dataHome.value_or("<unset>")
-            << " HOME=" << test.home.value_or("<unset>");
+        const std::string where = "XDG_DATA_HOME=" + test.dataHome.value_or("<unset>") +
+                                  " HOME=" + test.home.value_or("<unset>");
+        if (test.expected.empty()) {
+            EXPECT_THROW(platform::DefaultPreferencesPath(), platform::PreferencesError) << where;
+        } else {
+            EXPECT_EQ(platform::DefaultPreferencesPath(), test.expected) << where;
+        }
     }
 }
 

@@ -18,6 +18,12 @@
 #include <utility>
 #include <vector>
 
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,7 +165,7 @@ TEST_P(SqlitePreferencesStoreUnreadable, FileIsMovedAsideWithCompanionsAndAFresh
     EXPECT_TRUE(store->All().empty());
     store->Set("hp", "300");
     store->Flush();
-    EXPECT_EQ(SqlitePreferencesStore::Open(file)->Get("hp", "0"), "300");
+    EXPECT_EQ(SqlitePreferencesStore::OpenReadOnly(file)->Get("hp", "0"), "300");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SqlitePreferencesStoreUnreadable,
@@ -236,6 +242,20 @@ TEST(SqlitePreferencesStore, ReadOnlyInspectionChangesNothingOnDisk) {
     }
     EXPECT_EQ(FolderListing(folder.Path()), before);
 
+    // A store with its log but without the log's index (copied, say, from a
+    // game that was killed): read with its last commits, and no index made.
+    {
+        const auto playing = SqlitePreferencesStore::Open(folder / "playing.sqlite3");
+        playing->Set("MoneyCounter", "145");
+        playing->Flush();
+        std::filesystem::copy_file(folder / "playing.sqlite3", folder / "copied.sqlite3");
+        std::filesystem::copy_file(folder / "playing.sqlite3-wal", folder / "copied.sqlite3-wal");
+    }
+    const std::vector<std::string> copied = FolderListing(folder.Path());
+    EXPECT_EQ(SqlitePreferencesStore::OpenReadOnly(folder / "copied.sqlite3")->All(),
+              (Entries{{"MoneyCounter", "145"}}));
+    EXPECT_EQ(FolderListing(folder.Path()), copied);
+
     // Missing: an error, and no folder or file made for it.
     EXPECT_THROW(SqlitePreferencesStore::OpenReadOnly(folder / "new" / "prefs.sqlite3"), PreferencesError);
     EXPECT_FALSE(std::filesystem::exists(folder / "new"));
@@ -254,29 +274,204 @@ TEST(SqlitePreferencesStore, ReadOnlyInspectionChangesNothingOnDisk) {
     EXPECT_EQ(FolderListing(folder.Path()), damaged);
 }
 
-TEST(SqlitePreferencesStore, FlushThatCannotWriteThrowsAndKeepsValuesForTheNextFlush) {
+// Another program's connection that holds the store's write lock until it is
+// released or destroyed.
+class WriteLockHolder {
+public:
+    explicit WriteLockHolder(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &_database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLockHolder() { Release(); }
+    WriteLockHolder(const WriteLockHolder&) = delete;
+    WriteLockHolder& operator=(const WriteLockHolder&) = delete;
+
+    void Release() {
+        if (_database != nullptr) {
+            sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(_database);
+            _database = nullptr;
+        }
+    }
+
+private:
+    sqlite3* _database = nullptr;
+};
+
+TEST(SqlitePreferencesStore, FlushWaitsForAStoreAnotherProgramHoldsAndStopsForGoodWhenItLasts) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        milliseconds retryFor;
+        milliseconds heldFor;  // the lock is released after this, in another thread
+        bool written;
+    };
+    const Case cases[] = {
+        {"released within the wait", milliseconds(5000), milliseconds(300), true},
+        {"held past the wait", milliseconds(200), milliseconds(1500), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const testing_support::TempFolder folder;
+        const auto file = folder / "prefs.sqlite3";
+        const auto store = SqlitePreferencesStore::Open(file, {.retryFor = test.retryFor});
+        store->Set("MoneyCounter", "10");
+        auto holder = std::make_unique<WriteLockHolder>(file);
+        std::thread release([&] {
+            std::this_thread::sleep_for(test.heldFor);
+            holder->Release();
+        });
+        std::string error;
+        try {
+            store->Flush();
+        } catch (const PreferencesError& thrown) {
+            error = thrown.what();
+        }
+        release.join();
+        if (test.written) {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(store->Failure(), "");
+            EXPECT_EQ(SqlitePreferencesStore::OpenReadOnly(file)->Get("MoneyCounter", "0"), "10");
+            continue;
+        }
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        EXPECT_NE(error.find("locked"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_EQ(store->Failure(), error);
+        // The values stay readable, but a store that gave up stays stopped:
+        // nothing later may reach the disk as if the lost write had been made.
+        EXPECT_EQ(store->Get("MoneyCounter", "0"), "10");
+        store->Set("CurrentLevel", "2");
+        EXPECT_THROW(store->Flush(), PreferencesError);
+        EXPECT_EQ(SqlitePreferencesStore::OpenReadOnly(file)->All(), Entries{});
+    }
+}
+
+TEST(SqlitePreferencesStore, UpdateHoldsTheWriteLockFromItsFirstReadToItsFlush) {
     const testing_support::TempFolder folder;
     const auto file = folder / "prefs.sqlite3";
     const auto store = SqlitePreferencesStore::Open(file);
-    store->Set("MoneyCounter", "10");
-
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    try {
-        store->Flush();
-        ADD_FAILURE() << "flushed while another connection held the write lock";
-    } catch (const PreferencesError& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-        EXPECT_NE(message.find("locked"), std::string::npos) << message;
-    }
-    EXPECT_EQ(store->Get("MoneyCounter", "0"), "10");
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-
+    const auto otherWriteSucceeds = [&] {
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        const bool began = sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        return began;
+    };
+    store->BeginUpdate();
+    EXPECT_EQ(store->Get("MoneyCounter", "0"), "0");
+    EXPECT_FALSE(otherWriteSucceeds());
+    store->Set("MoneyCounter", "145");
     store->Flush();
-    EXPECT_EQ(SqlitePreferencesStore::Open(file)->Get("MoneyCounter", "0"), "10");
+    EXPECT_TRUE(otherWriteSucceeds());
+
+    store->BeginUpdate();
+    store->CancelUpdate();
+    EXPECT_TRUE(otherWriteSucceeds());
+    EXPECT_EQ(SqlitePreferencesStore::OpenReadOnly(file)->Get("MoneyCounter", "0"), "145");
+}
+
+// Runs `check` in a child process as a user for whom file modes hold (root
+// ignores them); the child's exit status is the check's verdict. Skips when
+// there is no such user to become.
+void AsUserForWhomModesHold(const std::filesystem::path& folder, const std::function<bool()>& check) {
+    if (geteuid() != 0) {
+        EXPECT_TRUE(check());
+        return;
+    }
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr) {
+        GTEST_SKIP() << "running as root and there is no user 'nobody' to test file modes as";
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
+        _exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check failed as user 'nobody'";
+}
+
+// The one-line error Open throws for file, or empty when it opened.
+std::string OpenError(const std::filesystem::path& file) {
+    try {
+        SqlitePreferencesStore::Open(file);
+    } catch (const PreferencesError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(SqlitePreferencesStore, ReadOnlyFileIsRefusedAtOpenNotAtTheFirstSave) {
+    const testing_support::TempFolder folder;
+    const auto file = folder / "prefs.sqlite3";
+    {
+        const auto store = SqlitePreferencesStore::Open(file);
+        store->Set("CurrentLevel", "3");
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    AsUserForWhomModesHold(folder.Path(), [&] {
+        const std::string error = OpenError(file);
+        const bool refused = error.find(file.string()) != std::string::npos &&
+                             error.find("read-only") != std::string::npos &&
+                             error.find("--prefs") != std::string::npos;
+        if (!refused) {
+            std::fprintf(stderr, "as 'nobody': %s\n", error.empty() ? "opened" : error.c_str());
+        }
+        // Still readable for a look.
+        return refused && SqlitePreferencesStore::OpenReadOnly(file)->Get("CurrentLevel", "0") == "3";
+    });
+}
+
+TEST(SqlitePreferencesStore, StoreThatIsNotThisGamesOrIsInUseIsRefusedWithWhatToDo) {
+    struct Case {
+        const char* name;
+        const char* sql;  // what another program made of the file; null: a game has it open
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"other tables", "CREATE TABLE notes (id INTEGER, text TEXT)", "not a store of this game"},
+        {"a view", "CREATE TABLE t (key, value); CREATE VIEW preferences AS SELECT * FROM t",
+         "not a store of this game"},
+        {"other columns", "CREATE TABLE preferences (name TEXT, amount INTEGER)", "not a store of this game"},
+        {"in use", nullptr, "in use by another game"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const testing_support::TempFolder folder;
+        const auto file = folder / "prefs.sqlite3";
+        std::unique_ptr<SqlitePreferencesStore> playing;
+        if (test.sql != nullptr) {
+            sqlite3* other = nullptr;
+            sqlite3_open(file.c_str(), &other);
+            ASSERT_EQ(sqlite3_exec(other, test.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(other);
+        } else {
+            playing = SqlitePreferencesStore::Open(file);
+            playing->Set("CurrentLevel", "4");
+            playing->Flush();
+        }
+        const std::string before = ReadFile(file);
+        const std::string error = OpenError(file);
+        EXPECT_NE(error.find("'" + file.string() + "'"), std::string::npos) << error;
+        EXPECT_NE(error.find(test.expected), std::string::npos) << error;
+        EXPECT_NE(error.find("--prefs"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_EQ(ReadFile(file), before);
+        if (playing) {
+            // A look at a store in play is still allowed.
+            EXPECT_EQ(SqlitePreferencesStore::OpenReadOnly(file)->Get("CurrentLevel", "0"), "4");
+        } else {
+            EXPECT_THROW(SqlitePreferencesStore::OpenReadOnly(file), PreferencesError);
+        }
+    }
 }
 
 }  // namespace
