@@ -48,6 +48,7 @@ struct ColliderEntry {
     Vector3 position{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
     Vector3 scale{1, 1, 1};
+    std::uint64_t syncedAt = 0;  // Transform::ChangeCount() when the pose above was taken
 };
 
 struct BodyEntry {
@@ -60,6 +61,7 @@ struct BodyEntry {
     // The transform pose as physics last left it; anything else was moved by game code.
     Vector3 position{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
+    std::uint64_t syncedAt = 0;  // Transform::ChangeCount() when the pose above was taken
     // Velocities as the step began: what an impact reports, before the solver stopped it.
     btVector3 linearBefore{0, 0, 0};
     btVector3 angularBefore{0, 0, 0};

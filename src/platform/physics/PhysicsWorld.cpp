@@ -531,6 +531,7 @@ void PhysicsWorld::Impl::AddStandalone(int slot) {
     entry.position = transform.Position();
     entry.rotation = transform.Rotation();
     entry.scale = transform.LossyScale();
+    entry.syncedAt = Transform::ChangeCount();
     entry.layer = collider.Layer();
     const ColliderShape shape = collider.Shape();
     entry.shape = BuildShape(shape, entry.scale);
@@ -586,6 +587,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     const Transform& transform = body.GetTransform();
     entry.position = transform.Position();
     entry.rotation = transform.Rotation();
+    entry.syncedAt = Transform::ChangeCount();
     // Without a dynamic tree a compound is tested child by child, which
     // allocates nothing per query; bodies have few children.
     entry.compound = std::make_unique<btCompoundShape>(false);
@@ -905,6 +907,10 @@ void PhysicsWorld::Impl::SyncAll() {
             }
         }
         const Transform& transform = entry.body->GetTransform();
+        if (!transform.ChangedSince(entry.syncedAt)) {
+            continue;
+        }
+        entry.syncedAt = Transform::ChangeCount();
         Vector3 position;
         Quaternion rotation;
         transform.GetPositionAndRotation(position, rotation);
@@ -934,6 +940,10 @@ void PhysicsWorld::Impl::SyncAll() {
             continue;
         }
         const Transform& transform = entry.collider->GetTransform();
+        if (!transform.ChangedSince(entry.syncedAt)) {
+            continue;
+        }
+        entry.syncedAt = Transform::ChangeCount();
         Vector3 position;
         Quaternion rotation;
         transform.GetPositionAndRotation(position, rotation);
@@ -970,6 +980,7 @@ void PhysicsWorld::Impl::WriteDynamicPoses() {
         // Read back: under a parent the stored local pose may round, and only
         // a later change by game code should count as a move.
         transform.GetPositionAndRotation(entry.position, entry.rotation);
+        entry.syncedAt = Transform::ChangeCount();
     }
 }
 
