@@ -49,6 +49,7 @@ struct ColliderEntry {
     Quaternion rotation{1, 0, 0, 0};
     Vector3 scale{1, 1, 1};
     std::uint64_t syncedAt = 0;  // Transform::ChangeCount() when the pose above was taken
+    std::uint64_t movedFor = 0;  // the step before which physics last moved it
 };
 
 struct BodyEntry {
@@ -62,6 +63,7 @@ struct BodyEntry {
     Vector3 position{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
     std::uint64_t syncedAt = 0;  // Transform::ChangeCount() when the pose above was taken
+    std::uint64_t movedFor = 0;  // kinematic: the step before which its transform last moved it
     // Velocities as the step began: what an impact reports, before the solver stopped it.
     btVector3 linearBefore{0, 0, 0};
     btVector3 angularBefore{0, 0, 0};
@@ -106,6 +108,9 @@ public:
     FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorldImpl& impl)
         : btCollisionDispatcher(configuration), _impl(impl) {}
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    // Runs the narrow phase for a pair, except for a trigger pair already
+    // tested in which neither side has moved since: its contacts stand.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
 private:
     PhysicsWorldImpl& _impl;
@@ -135,6 +140,8 @@ struct PhysicsWorldImpl {
     float Distance(int slot, const btVector3& center, float radius) const;
     LayerMask CollidesWith(LayerMask layers) const;
     bool LayersTouch(int a, int b) const { return (matrix[a] & Layers::MaskOf(b)) != 0; }
+    // Whether `object` may be somewhere else in the coming step than in the last.
+    bool MayHaveMoved(const btCollisionObject* object) const;
 
     btDefaultCollisionConfiguration configuration;
     FilteringDispatcher dispatcher;
@@ -151,6 +158,7 @@ struct PhysicsWorldImpl {
     std::vector<JointEntry> joints;
     std::vector<int> freeJoints;
     bool jointsPending = false;
+    std::uint64_t nextStep = 1;  // the number of the step Simulate runs next
     std::uint64_t nextSerial = 1;
     std::array<LayerMask, Layers::Count> matrix{};
 

@@ -154,8 +154,9 @@ bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCol
         return false;
     }
     // Solids touch again only when a body is awake (static objects never
-    // sleep in Bullet's sense, so test for bodies); a trigger is tested every
-    // step, so one that appears around resting bodies still finds them.
+    // sleep in Bullet's sense, so test for bodies); a trigger is tested
+    // whenever either side moved (see NearCallback), so one that appears
+    // around resting bodies still finds them.
     const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
     const bool awakeA = KindOf(a) == EntryKind::Body && a->isActive();
     const bool awakeB = KindOf(b) == EntryKind::Body && b->isActive();
@@ -163,6 +164,22 @@ bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCol
         return false;
     }
     return a->checkCollideWith(b) && b->checkCollideWith(a);
+}
+
+void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                       const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
+    if (trigger && pair.m_algorithm != nullptr) {
+        const PhysicsWorldImpl& impl = static_cast<FilteringDispatcher&>(dispatcher)._impl;
+        // Nothing moved: the test would find what it found last time, and its
+        // manifold still holds that, so the pair goes on touching or not.
+        if (!impl.MayHaveMoved(a) && !impl.MayHaveMoved(b)) {
+            return;
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -192,6 +209,7 @@ PhysicsWorldImpl::PhysicsWorldImpl()
       world(&dispatcher, &broadphase, &solver, &configuration) {
     matrix.fill(Layers::All);
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.setNearCallback(&FilteringDispatcher::NearCallback);
     world.setForceUpdateAllAabbs(false);
     world.setGravity(btVector3(0, -9.81f, 0));
 }
@@ -250,6 +268,17 @@ bool PhysicsWorldImpl::InTriggersOwnTree(const btCollisionObject* trigger, const
         }
     }
     return false;
+}
+
+bool PhysicsWorldImpl::MayHaveMoved(const btCollisionObject* object) const {
+    const auto slot = static_cast<std::size_t>(object->getUserIndex());
+    if (KindOf(object) != EntryKind::Body) {
+        return colliders[slot].movedFor == nextStep;
+    }
+    if (!object->isKinematicObject()) {
+        return object->isActive();
+    }
+    return bodies[slot].movedFor == nextStep;
 }
 
 int PhysicsWorldImpl::ColliderOf(const btCollisionObject* object, int child) const {
@@ -890,6 +919,7 @@ void PhysicsWorld::Simulate(float stepSeconds) {
     impl.WriteDynamicPoses();
     impl.CollectContacts();
     impl.syncedAt = ~std::uint64_t{0};
+    ++impl.nextStep;
 }
 
 void PhysicsWorld::SyncTransforms() { _impl->SyncAll(); }
@@ -919,6 +949,7 @@ void PhysicsWorld::Impl::SyncAll() {
         }
         entry.position = position;
         entry.rotation = rotation;
+        entry.movedFor = nextStep;
         btRigidBody& rigid = *entry.rigid;
         const btTransform pose(ToBt(rotation), ToBt(position));
         rigid.setWorldTransform(pose);
@@ -961,6 +992,7 @@ void PhysicsWorld::Impl::SyncAll() {
             continue;
         }
         const btVector3 offset = ToBt(rotation * ScaledCenter(shape, scale));
+        entry.movedFor = nextStep;
         entry.object->setWorldTransform(btTransform(ToBt(rotation), ToBt(position) + offset));
         world.updateSingleAabb(entry.object.get());
     }
