@@ -105,8 +105,7 @@ struct PhysicsWorldImpl;
 // is tested only while one of them is an awake body.
 class FilteringDispatcher final : public btCollisionDispatcher {
 public:
-    FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorldImpl& impl)
-        : btCollisionDispatcher(configuration), _impl(impl) {}
+    FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorldImpl& impl);
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     // Runs the narrow phase for a pair, except for a trigger pair already
     // tested in which neither side has moved since: its contacts stand.
@@ -114,6 +113,13 @@ public:
 
 private:
     PhysicsWorldImpl& _impl;
+};
+
+// The constraint solver with its work lists sized for a fight up front, so a
+// step does not grow them from nothing as the first contacts come.
+class PooledSolver final : public btSequentialImpulseConstraintSolver {
+public:
+    PooledSolver();
 };
 
 class PairFilter final : public btOverlapFilterCallback {
@@ -147,7 +153,7 @@ struct PhysicsWorldImpl {
     FilteringDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     PairFilter filter;
-    btSequentialImpulseConstraintSolver solver;
+    PooledSolver solver;
     btDiscreteDynamicsWorld world;
 
     std::vector<ColliderEntry> colliders;

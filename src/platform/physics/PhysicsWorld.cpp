@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -31,6 +32,12 @@ constexpr float PointRadius = 1e-4f;
 // How close solids count as touching; triggers need a real overlap.
 constexpr float SolidContactDistance = 0.005f;
 constexpr float TriggerContactDistance = 0.0f;
+
+// What a world's lists are sized for when it is made: more than a fight of
+// the game holds (a few hundred bodies, under a thousand touching pairs), so
+// a step allocates nothing.
+constexpr int ExpectedBodies = 1024;
+constexpr int ExpectedContacts = 4096;
 
 struct Registry {
     const World* world;
@@ -166,6 +173,22 @@ bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCol
     return a->checkCollideWith(b) && b->checkCollideWith(a);
 }
 
+FilteringDispatcher::FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorldImpl& impl)
+    : btCollisionDispatcher(configuration), _impl(impl) {
+    m_manifoldsPtr.reserve(ExpectedContacts);
+}
+
+PooledSolver::PooledSolver() {
+    m_tmpSolverBodyPool.reserve(ExpectedBodies);
+    m_tmpSolverContactConstraintPool.reserve(ExpectedContacts);
+    m_tmpSolverContactFrictionConstraintPool.reserve(ExpectedContacts);
+    m_tmpSolverNonContactConstraintPool.reserve(ExpectedBodies);
+    m_orderTmpConstraintPool.reserve(ExpectedContacts);
+    m_orderFrictionConstraintPool.reserve(ExpectedContacts);
+    m_orderNonContactConstraintPool.reserve(ExpectedBodies);
+    m_tmpConstraintSizesPool.reserve(ExpectedBodies);
+}
+
 void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                        const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
@@ -203,15 +226,55 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
     return true;
 }
 
+namespace {
+
+// Grows the pair cache's tables to hold `pairs` pairs by adding and removing
+// that many between stand-in proxies: the cache offers no other way, and its
+// tables keep their size once grown. Runs before the pair filter is set.
+void GrowPairCache(btOverlappingPairCache& cache, btDispatcher& dispatcher, int pairs) {
+    int count = 2;
+    while (count * (count - 1) / 2 < pairs) {
+        ++count;
+    }
+    std::vector<btBroadphaseProxy> proxies(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        btBroadphaseProxy& proxy = proxies[static_cast<std::size_t>(i)];
+        proxy.m_uniqueId = i + 1;
+        proxy.m_collisionFilterGroup = 1;
+        proxy.m_collisionFilterMask = 1;
+    }
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            cache.addOverlappingPair(&proxies[static_cast<std::size_t>(i)], &proxies[static_cast<std::size_t>(j)]);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            cache.removeOverlappingPair(&proxies[static_cast<std::size_t>(i)], &proxies[static_cast<std::size_t>(j)],
+                                        &dispatcher);
+        }
+    }
+}
+
+}  // namespace
+
 PhysicsWorldImpl::PhysicsWorldImpl()
     : dispatcher(&configuration, *this),
       filter(*this),
       world(&dispatcher, &broadphase, &solver, &configuration) {
     matrix.fill(Layers::All);
+    GrowPairCache(*world.getPairCache(), dispatcher, ExpectedContacts / 2);
+    world.getSimulationIslandManager()->getUnionFind().allocate(ExpectedBodies);
     world.getPairCache()->setOverlapFilterCallback(&filter);
     dispatcher.setNearCallback(&FilteringDispatcher::NearCallback);
     world.setForceUpdateAllAabbs(false);
     world.setGravity(btVector3(0, -9.81f, 0));
+    found.reserve(ExpectedContacts);
+    contactPoints.reserve(ExpectedContacts);
+    touching.reserve(ExpectedContacts);
+    touchingNext.reserve(ExpectedContacts);
+    enters.reserve(ExpectedBodies);
+    dispatching.reserve(ExpectedBodies);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
