@@ -95,6 +95,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         _transform->SetPosition(position);
         _transform->SetRotation(rotation);
     }
+    // Its world pose now hangs from other ancestors, whatever its local pose.
+    _transform->Touch();
     StructureChanged();
     RefreshTree();
 }

@@ -24,6 +24,15 @@ Transform::Pose Transform::WorldPose() const {
             above.scale * _localScale};
 }
 
+bool Transform::ChangedSince(std::uint64_t count) const {
+    for (const GameObject* object = &GetGameObject(); object != nullptr; object = object->Parent()) {
+        if (object->GetTransform()._changedAt > count) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Transform::GetPositionAndRotation(Vector3& position, Quaternion& rotation) const {
     const Pose pose = WorldPose();
     position = pose.position;
@@ -38,6 +47,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = Parent();
     _localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 Quaternion Transform::Rotation() const {
@@ -48,6 +58,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = Parent();
     _localRotation = parent != nullptr ? glm::inverse(parent->Rotation()) * rotation : rotation;
+    Touch();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -72,6 +83,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToWorld) {
         SetRotation(delta * Rotation());
     } else {
         _localRotation = _localRotation * delta;
+        Touch();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/math/MathTypes.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
 
@@ -13,11 +14,28 @@ namespace platform {
 class Transform final : public Component {
 public:
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        Touch();
+    }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) {
+        _localRotation = rotation;
+        Touch();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        _localScale = scale;
+        Touch();
+    }
+
+    // A count that grows with every change of any transform's local pose and
+    // every move to another parent (in any world).
+    static std::uint64_t ChangeCount() { return changeCount; }
+    // Whether this transform's world pose may have changed since ChangeCount()
+    // was `count`: it or an ancestor changed since. A walk up the hierarchy
+    // that reads one number per level, far cheaper than working out the pose.
+    bool ChangedSince(std::uint64_t count) const;
 
     Vector3 Position() const;
     void SetPosition(const Vector3& position);
@@ -60,6 +78,12 @@ private:
         Vector3 scale;
     };
     Pose WorldPose() const;
+    void Touch() { _changedAt = ++changeCount; }
+
+    friend class GameObject;  // touches a transform that moves to another parent
+
+    static inline std::uint64_t changeCount = 0;
+    std::uint64_t _changedAt = 0;
 
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};

@@ -48,6 +48,8 @@ struct ColliderEntry {
     Vector3 position{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
     Vector3 scale{1, 1, 1};
+    std::uint64_t syncedAt = 0;  // Transform::ChangeCount() when the pose above was taken
+    std::uint64_t movedFor = 0;  // the step before which physics last moved it
 };
 
 struct BodyEntry {
@@ -60,6 +62,8 @@ struct BodyEntry {
     // The transform pose as physics last left it; anything else was moved by game code.
     Vector3 position{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
+    std::uint64_t syncedAt = 0;  // Transform::ChangeCount() when the pose above was taken
+    std::uint64_t movedFor = 0;  // kinematic: the step before which its transform last moved it
     // Velocities as the step began: what an impact reports, before the solver stopped it.
     btVector3 linearBefore{0, 0, 0};
     btVector3 angularBefore{0, 0, 0};
@@ -101,12 +105,21 @@ struct PhysicsWorldImpl;
 // is tested only while one of them is an awake body.
 class FilteringDispatcher final : public btCollisionDispatcher {
 public:
-    FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorldImpl& impl)
-        : btCollisionDispatcher(configuration), _impl(impl) {}
+    FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorldImpl& impl);
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    // Runs the narrow phase for a pair, except for a trigger pair already
+    // tested in which neither side has moved since: its contacts stand.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
 private:
     PhysicsWorldImpl& _impl;
+};
+
+// The constraint solver with its work lists sized for a fight up front, so a
+// step does not grow them from nothing as the first contacts come.
+class PooledSolver final : public btSequentialImpulseConstraintSolver {
+public:
+    PooledSolver();
 };
 
 class PairFilter final : public btOverlapFilterCallback {
@@ -133,12 +146,14 @@ struct PhysicsWorldImpl {
     float Distance(int slot, const btVector3& center, float radius) const;
     LayerMask CollidesWith(LayerMask layers) const;
     bool LayersTouch(int a, int b) const { return (matrix[a] & Layers::MaskOf(b)) != 0; }
+    // Whether `object` may be somewhere else in the coming step than in the last.
+    bool MayHaveMoved(const btCollisionObject* object) const;
 
     btDefaultCollisionConfiguration configuration;
     FilteringDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     PairFilter filter;
-    btSequentialImpulseConstraintSolver solver;
+    PooledSolver solver;
     btDiscreteDynamicsWorld world;
 
     std::vector<ColliderEntry> colliders;
@@ -149,6 +164,7 @@ struct PhysicsWorldImpl {
     std::vector<JointEntry> joints;
     std::vector<int> freeJoints;
     bool jointsPending = false;
+    std::uint64_t nextStep = 1;  // the number of the step Simulate runs next
     std::uint64_t nextSerial = 1;
     std::array<LayerMask, Layers::Count> matrix{};
 

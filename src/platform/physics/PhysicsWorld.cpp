@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -31,6 +32,12 @@ constexpr float PointRadius = 1e-4f;
 // How close solids count as touching; triggers need a real overlap.
 constexpr float SolidContactDistance = 0.005f;
 constexpr float TriggerContactDistance = 0.0f;
+
+// What a world's lists are sized for when it is made: more than a fight of
+// the game holds (a few hundred bodies, under a thousand touching pairs), so
+// a step allocates nothing.
+constexpr int ExpectedBodies = 1024;
+constexpr int ExpectedContacts = 4096;
 
 struct Registry {
     const World* world;
@@ -154,8 +161,9 @@ bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCol
         return false;
     }
     // Solids touch again only when a body is awake (static objects never
-    // sleep in Bullet's sense, so test for bodies); a trigger is tested every
-    // step, so one that appears around resting bodies still finds them.
+    // sleep in Bullet's sense, so test for bodies); a trigger is tested
+    // whenever either side moved (see NearCallback), so one that appears
+    // around resting bodies still finds them.
     const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
     const bool awakeA = KindOf(a) == EntryKind::Body && a->isActive();
     const bool awakeB = KindOf(b) == EntryKind::Body && b->isActive();
@@ -163,6 +171,38 @@ bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCol
         return false;
     }
     return a->checkCollideWith(b) && b->checkCollideWith(a);
+}
+
+FilteringDispatcher::FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorldImpl& impl)
+    : btCollisionDispatcher(configuration), _impl(impl) {
+    m_manifoldsPtr.reserve(ExpectedContacts);
+}
+
+PooledSolver::PooledSolver() {
+    m_tmpSolverBodyPool.reserve(ExpectedBodies);
+    m_tmpSolverContactConstraintPool.reserve(ExpectedContacts);
+    m_tmpSolverContactFrictionConstraintPool.reserve(ExpectedContacts);
+    m_tmpSolverNonContactConstraintPool.reserve(ExpectedBodies);
+    m_orderTmpConstraintPool.reserve(ExpectedContacts);
+    m_orderFrictionConstraintPool.reserve(ExpectedContacts);
+    m_orderNonContactConstraintPool.reserve(ExpectedBodies);
+    m_tmpConstraintSizesPool.reserve(ExpectedBodies);
+}
+
+void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                       const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
+    if (trigger && pair.m_algorithm != nullptr) {
+        const PhysicsWorldImpl& impl = static_cast<FilteringDispatcher&>(dispatcher)._impl;
+        // Nothing moved: the test would find what it found last time, and its
+        // manifold still holds that, so the pair goes on touching or not.
+        if (!impl.MayHaveMoved(a) && !impl.MayHaveMoved(b)) {
+            return;
+        }
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -186,14 +226,55 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
     return true;
 }
 
+namespace {
+
+// Grows the pair cache's tables to hold `pairs` pairs by adding and removing
+// that many between stand-in proxies: the cache offers no other way, and its
+// tables keep their size once grown. Runs before the pair filter is set.
+void GrowPairCache(btOverlappingPairCache& cache, btDispatcher& dispatcher, int pairs) {
+    int count = 2;
+    while (count * (count - 1) / 2 < pairs) {
+        ++count;
+    }
+    std::vector<btBroadphaseProxy> proxies(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        btBroadphaseProxy& proxy = proxies[static_cast<std::size_t>(i)];
+        proxy.m_uniqueId = i + 1;
+        proxy.m_collisionFilterGroup = 1;
+        proxy.m_collisionFilterMask = 1;
+    }
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            cache.addOverlappingPair(&proxies[static_cast<std::size_t>(i)], &proxies[static_cast<std::size_t>(j)]);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            cache.removeOverlappingPair(&proxies[static_cast<std::size_t>(i)], &proxies[static_cast<std::size_t>(j)],
+                                        &dispatcher);
+        }
+    }
+}
+
+}  // namespace
+
 PhysicsWorldImpl::PhysicsWorldImpl()
     : dispatcher(&configuration, *this),
       filter(*this),
       world(&dispatcher, &broadphase, &solver, &configuration) {
     matrix.fill(Layers::All);
+    GrowPairCache(*world.getPairCache(), dispatcher, ExpectedContacts / 2);
+    world.getSimulationIslandManager()->getUnionFind().allocate(ExpectedBodies);
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.setNearCallback(&FilteringDispatcher::NearCallback);
     world.setForceUpdateAllAabbs(false);
     world.setGravity(btVector3(0, -9.81f, 0));
+    found.reserve(ExpectedContacts);
+    contactPoints.reserve(ExpectedContacts);
+    touching.reserve(ExpectedContacts);
+    touchingNext.reserve(ExpectedContacts);
+    enters.reserve(ExpectedBodies);
+    dispatching.reserve(ExpectedBodies);
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
@@ -250,6 +331,17 @@ bool PhysicsWorldImpl::InTriggersOwnTree(const btCollisionObject* trigger, const
         }
     }
     return false;
+}
+
+bool PhysicsWorldImpl::MayHaveMoved(const btCollisionObject* object) const {
+    const auto slot = static_cast<std::size_t>(object->getUserIndex());
+    if (KindOf(object) != EntryKind::Body) {
+        return colliders[slot].movedFor == nextStep;
+    }
+    if (!object->isKinematicObject()) {
+        return object->isActive();
+    }
+    return bodies[slot].movedFor == nextStep;
 }
 
 int PhysicsWorldImpl::ColliderOf(const btCollisionObject* object, int child) const {
@@ -531,6 +623,7 @@ void PhysicsWorld::Impl::AddStandalone(int slot) {
     entry.position = transform.Position();
     entry.rotation = transform.Rotation();
     entry.scale = transform.LossyScale();
+    entry.syncedAt = Transform::ChangeCount();
     entry.layer = collider.Layer();
     const ColliderShape shape = collider.Shape();
     entry.shape = BuildShape(shape, entry.scale);
@@ -586,6 +679,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     const Transform& transform = body.GetTransform();
     entry.position = transform.Position();
     entry.rotation = transform.Rotation();
+    entry.syncedAt = Transform::ChangeCount();
     // Without a dynamic tree a compound is tested child by child, which
     // allocates nothing per query; bodies have few children.
     entry.compound = std::make_unique<btCompoundShape>(false);
@@ -888,6 +982,7 @@ void PhysicsWorld::Simulate(float stepSeconds) {
     impl.WriteDynamicPoses();
     impl.CollectContacts();
     impl.syncedAt = ~std::uint64_t{0};
+    ++impl.nextStep;
 }
 
 void PhysicsWorld::SyncTransforms() { _impl->SyncAll(); }
@@ -905,6 +1000,10 @@ void PhysicsWorld::Impl::SyncAll() {
             }
         }
         const Transform& transform = entry.body->GetTransform();
+        if (!transform.ChangedSince(entry.syncedAt)) {
+            continue;
+        }
+        entry.syncedAt = Transform::ChangeCount();
         Vector3 position;
         Quaternion rotation;
         transform.GetPositionAndRotation(position, rotation);
@@ -913,6 +1012,7 @@ void PhysicsWorld::Impl::SyncAll() {
         }
         entry.position = position;
         entry.rotation = rotation;
+        entry.movedFor = nextStep;
         btRigidBody& rigid = *entry.rigid;
         const btTransform pose(ToBt(rotation), ToBt(position));
         rigid.setWorldTransform(pose);
@@ -934,6 +1034,10 @@ void PhysicsWorld::Impl::SyncAll() {
             continue;
         }
         const Transform& transform = entry.collider->GetTransform();
+        if (!transform.ChangedSince(entry.syncedAt)) {
+            continue;
+        }
+        entry.syncedAt = Transform::ChangeCount();
         Vector3 position;
         Quaternion rotation;
         transform.GetPositionAndRotation(position, rotation);
@@ -951,6 +1055,7 @@ void PhysicsWorld::Impl::SyncAll() {
             continue;
         }
         const btVector3 offset = ToBt(rotation * ScaledCenter(shape, scale));
+        entry.movedFor = nextStep;
         entry.object->setWorldTransform(btTransform(ToBt(rotation), ToBt(position) + offset));
         world.updateSingleAabb(entry.object.get());
     }
@@ -970,6 +1075,7 @@ void PhysicsWorld::Impl::WriteDynamicPoses() {
         // Read back: under a parent the stored local pose may round, and only
         // a later change by game code should count as a move.
         transform.GetPositionAndRotation(entry.position, entry.rotation);
+        entry.syncedAt = Transform::ChangeCount();
     }
 }
 

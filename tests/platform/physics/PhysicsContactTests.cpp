@@ -177,6 +177,39 @@ TEST(PhysicsContacts, AHitBoxNeverHearsItsOwnSoldiersBonesButHearsAnotherSoldier
     EXPECT_EQ(second.heard, Heard{"trigger:first"});
 }
 
+TEST(PhysicsContacts, AKnownTriggerPairIsTestedAgainWhenEitherSideMoves) {
+    // The box starts just outside the ball, though their bounding boxes
+    // overlap, so the pair is already known before it touches.
+    enum class Mover { Box, KinematicBox, Trigger };
+    for (const Mover mover : {Mover::Box, Mover::KinematicBox, Mover::Trigger}) {
+        SCOPED_TRACE(static_cast<int>(mover));
+        PhysicsTest test;
+        GameObject& ball = test.Sphere("ball", {0, 0, 0}, 1.0f, true);
+        auto& ears = ball.AddComponent<ContactRecorder>();
+        GameObject& box = test.Spawn("box");
+        box.GetTransform().SetPosition({0.85f, 0.85f, 0});
+        if (mover == Mover::KinematicBox) {
+            box.AddComponent<Rigidbody>().SetIsKinematic(true);
+        }
+        box.AddComponent<BoxCollider>().SetSize({0.2f, 0.2f, 0.2f});
+        test.Steps(5);
+        ASSERT_TRUE(ears.heard.empty());
+        const auto place = [&](const Vector3& offset) {
+            if (mover == Mover::Trigger) {
+                ball.GetTransform().SetPosition(-offset);
+            } else {
+                box.GetTransform().SetPosition(Vector3(0.85f, 0.85f, 0) + offset);
+            }
+            test.Steps(3);
+        };
+        place({-0.25f, -0.25f, 0});
+        EXPECT_EQ(ears.heard, Heard{"trigger:box"});
+        place({0, 0, 0});
+        place({-0.25f, -0.25f, 0});
+        EXPECT_EQ(ears.heard, (Heard{"trigger:box", "trigger:box"})) << "out and in again";
+    }
+}
+
 TEST(PhysicsContacts, ATriggerEnabledByAFlowOfThePhysicsStepReportsInThatStep) {
     struct Launcher : Component {
         Task Arm(SphereCollider& blast) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 using namespace platform;
 using PhysicsTest = testing_support::PhysicsTestWorld;
@@ -110,6 +111,51 @@ TEST(PhysicsQueries, AQuerySeesWhatGameCodeMovedThisFrame) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+}
+
+TEST(PhysicsQueries, AQueryAndTheNextStepSeeAColliderMovedThroughItsHierarchy) {
+    struct Case {
+        const char* name;
+        void (*move)(GameObject& holder, GameObject& wall, GameObject& other);
+        float z;  // where the wall's centre is afterwards
+    };
+    const Case cases[] = {
+        {"its parent moves", [](GameObject& holder, GameObject&, GameObject&) {
+             holder.GetTransform().SetPosition({0, 0, -2});
+         }, 3.0f},
+        {"its parent turns", [](GameObject& holder, GameObject&, GameObject&) {
+             holder.GetTransform().Rotate({0, 180, 0});
+         }, -5.0f},
+        {"its own local position", [](GameObject&, GameObject& wall, GameObject&) {
+             wall.GetTransform().SetLocalPosition({0, 0, 7});
+         }, 7.0f},
+        {"a new parent, keeping its local pose", [](GameObject&, GameObject& wall, GameObject& other) {
+             wall.SetParent(&other, false);
+         }, 8.0f},
+    };
+    for (const bool kinematic : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (kinematic ? ", kinematic body" : ", static"));
+            PhysicsTest test;
+            GameObject& holder = test.Spawn("holder");
+            GameObject& other = test.Spawn("other");
+            other.GetTransform().SetPosition({0, 0, 3});
+            GameObject& wall = test.Spawn("wall", &holder);
+            wall.GetTransform().SetLocalPosition({0, 0, 5});
+            if (kinematic) {
+                wall.AddComponent<Rigidbody>().SetIsKinematic(true);
+            }
+            wall.AddComponent<BoxCollider>();
+            test.Steps(2);
+            c.move(holder, wall, other);
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast({0, 0, -20}, {0, 0, 1}, hit));
+            EXPECT_NEAR(hit.distance, c.z - 0.5f + 20.0f, 1e-3f) << "in the same frame";
+            test.Steps(1);
+            ASSERT_TRUE(Physics::Raycast({0, 0, -20}, {0, 0, 1}, hit));
+            EXPECT_NEAR(hit.distance, c.z - 0.5f + 20.0f, 1e-3f) << "after the next step";
+        }
+    }
 }
 
 TEST(PhysicsQueries, OverlapSphereListsTouchingCollidersAndTriggersOnlyWhenAsked) {
