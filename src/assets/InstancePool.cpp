@@ -10,6 +10,12 @@ namespace Implementations::Assets {
 
 using Services::Assets::IAssetInstance;
 
+namespace {
+
+constexpr std::size_t IdleRoom = 32;
+
+}  // namespace
+
 InstancePool::InstancePool(const void* listener, GiveUp giveUp) : _listener(listener), _giveUp(std::move(giveUp)) {}
 
 std::size_t InstancePool::IdleCount(const std::string& key) const {
@@ -26,7 +32,13 @@ std::size_t InstancePool::IdleTotal() const {
 }
 
 InstancePool::Taken InstancePool::OpenAndTakeIdle(const std::string& key) {
-    std::vector<Idle>& idle = _assetsInstances.try_emplace(key).first->second;
+    const auto [entry, opened] = _assetsInstances.try_emplace(key);
+    std::vector<Idle>& idle = entry->second;
+    if (opened) {
+        // Room for a busy fight's worth of idle instances, so handing them
+        // back takes no memory.
+        idle.reserve(IdleRoom);
+    }
     // Pools stay small, so taking from the front of a vector is cheaper than
     // a deque, and it never allocates once the list has grown.
     while (!idle.empty()) {

@@ -34,12 +34,12 @@ void AudioManager::Play(const std::string& key, platform::Transform* transformSo
         return;
     }
     PruneDead(key);
-    if (const auto listed = _audioProviders.find(key); listed == _audioProviders.end()) {
+    if (const Listing* listed = FindListed(key); listed == nullptr) {
         // Listed before anything is awaited: a threshold key refuses new
         // plays while its first one obtains its source.
-        _audioProviders.emplace(key, SourceList{});
+        _audioProviders[key].listed = true;
     } else if (data->LoopTresholdTime() != 0 &&
-               !OverlapAllows(listed->second, data->LoopTresholdTime(), playTime)) {
+               !OverlapAllows(listed->sources, data->LoopTresholdTime(), playTime)) {
         return;
     }
     RunPlay(key, data, platform::Handle<platform::Transform>(transformSource), playTime, std::move(callback),
@@ -104,7 +104,9 @@ void AudioManager::Start(const std::string& key, AudioData& data, AudioProvider&
                          float playTime, Action callback) {
     // The key may have gone while this play waited (its last play ended):
     // this play lists it again.
-    _audioProviders[key].emplace_back(source);
+    Listing& listing = _audioProviders[key];
+    listing.listed = true;
+    listing.sources.emplace_back(source);
     source.GetTransform().SetPosition(transformSource != nullptr ? transformSource->Position()
                                                                  : platform::Vector3(0, 0, 0));
     auto cleanUp = [self = platform::Handle<AudioManager>(this), key, handle = platform::Handle<AudioProvider>(source)] {
@@ -124,9 +126,8 @@ void AudioManager::CallOff(const std::string& key, AudioData& data, AudioProvide
 }
 
 void AudioManager::CleanUp(const std::string& key, const platform::Handle<AudioProvider>& source) {
-    const auto listed = _audioProviders.find(key);
-    if (listed != _audioProviders.end()) {
-        SourceList& sources = listed->second;
+    if (Listing* listed = FindListed(key)) {
+        SourceList& sources = listed->sources;
         if (const auto found = std::find(sources.begin(), sources.end(), source); found != sources.end()) {
             sources.erase(found);
         }
@@ -135,12 +136,11 @@ void AudioManager::CleanUp(const std::string& key, const platform::Handle<AudioP
 }
 
 void AudioManager::DropIfEmpty(const std::string& key, AudioData& data, bool giveClipBack) {
-    const auto listed = _audioProviders.find(key);
-    if (listed != _audioProviders.end()) {
-        if (!listed->second.empty()) {
+    if (Listing* listed = FindListed(key)) {
+        if (!listed->sources.empty()) {
             return;
         }
-        _audioProviders.erase(listed);
+        listed->listed = false;
     }
     // Only now does no source of the key play the clip any more, so a clip
     // that is not reusable goes back here rather than at each play's end.
@@ -150,12 +150,12 @@ void AudioManager::DropIfEmpty(const std::string& key, AudioData& data, bool giv
 }
 
 void AudioManager::PruneDead(const std::string& key) {
-    const auto listed = _audioProviders.find(key);
-    if (listed == _audioProviders.end()) {
+    Listing* listed = FindListed(key);
+    if (listed == nullptr) {
         return;
     }
     const std::size_t removed = std::erase_if(
-        listed->second, [](const platform::Handle<AudioProvider>& source) { return !source.alive(); });
+        listed->sources, [](const platform::Handle<AudioProvider>& source) { return !source.alive(); });
     if (removed > 0) {
         DropIfEmpty(key, DataOf(key), true);
     }
@@ -163,11 +163,11 @@ void AudioManager::PruneDead(const std::string& key) {
 
 AudioProvider* AudioManager::FirstListed(const std::string& key, bool playing) {
     PruneDead(key);
-    const auto listed = _audioProviders.find(key);
-    if (listed == _audioProviders.end()) {
+    const Listing* listed = FindListed(key);
+    if (listed == nullptr) {
         return nullptr;
     }
-    for (const platform::Handle<AudioProvider>& source : listed->second) {
+    for (const platform::Handle<AudioProvider>& source : listed->sources) {
         if (source->IsPlaying() == playing) {
             return source.get();
         }
@@ -194,13 +194,13 @@ void AudioManager::Stop(const std::string& key) {
     }
     ++_stops[key];
     PruneDead(key);
-    const auto listed = _audioProviders.find(key);
-    if (listed == _audioProviders.end()) {
+    const Listing* listed = FindListed(key);
+    if (listed == nullptr) {
         return;
     }
     // A fade of length 0 stops at once, but no play ends before the next
     // frame, so the list stays as it is while it is walked.
-    for (const platform::Handle<AudioProvider>& source : listed->second) {
+    for (const platform::Handle<AudioProvider>& source : listed->sources) {
         if (source->IsPlaying()) {
             source->Stop(data->Fade(), data->FadeTime());
         }
@@ -209,8 +209,8 @@ void AudioManager::Stop(const std::string& key) {
 
 std::vector<AudioProvider*> AudioManager::ListedSources(const std::string& key) const {
     std::vector<AudioProvider*> sources;
-    if (const auto listed = _audioProviders.find(key); listed != _audioProviders.end()) {
-        for (const platform::Handle<AudioProvider>& source : listed->second) {
+    if (const Listing* listed = FindListed(key)) {
+        for (const platform::Handle<AudioProvider>& source : listed->sources) {
             sources.push_back(source.get());
         }
     }
@@ -224,6 +224,16 @@ bool AudioManager::StoppedSince(const std::string& key, std::uint32_t stops) con
 std::uint32_t AudioManager::StopCount(const std::string& key) const {
     const auto found = _stops.find(key);
     return found != _stops.end() ? found->second : 0;
+}
+
+AudioManager::Listing* AudioManager::FindListed(const std::string& key) {
+    const auto found = _audioProviders.find(key);
+    return found != _audioProviders.end() && found->second.listed ? &found->second : nullptr;
+}
+
+const AudioManager::Listing* AudioManager::FindListed(const std::string& key) const {
+    const auto found = _audioProviders.find(key);
+    return found != _audioProviders.end() && found->second.listed ? &found->second : nullptr;
 }
 
 AudioData& AudioManager::DataOf(const std::string& key) const {

@@ -65,7 +65,7 @@ public:
     // run; each stopped source leaves the list on a later frame.
     void Stop(const std::string& key);
 
-    bool IsListed(const std::string& key) const { return _audioProviders.contains(key); }
+    bool IsListed(const std::string& key) const { return FindListed(key) != nullptr; }
     // The key's listed sources in start order (tests, diagnostics).
     std::vector<AudioProvider*> ListedSources(const std::string& key) const;
 
@@ -73,6 +73,12 @@ public:
 
 private:
     using SourceList = std::vector<platform::Handle<AudioProvider>>;
+    // A key's entry stays once made, with its list's room, so listing the
+    // key again takes no memory; `listed` says whether the key is listed now.
+    struct Listing {
+        SourceList sources;
+        bool listed = false;
+    };
 
     platform::Task RunPlay(std::string key, AudioData* data, platform::Handle<platform::Transform> transformSource,
                            float playTime, Action callback, std::uint32_t stops);
@@ -94,11 +100,14 @@ private:
     // The first live source of the key that is (or is not) playing, or null.
     AudioProvider* FirstListed(const std::string& key, bool playing);
     AudioData& DataOf(const std::string& key) const;
+    // The key's entry while it is listed, else null.
+    Listing* FindListed(const std::string& key);
+    const Listing* FindListed(const std::string& key) const;
     Implementations::Assets::AssetsManager& Assets() const;
 
     AudioConfig* _audioConfig = nullptr;
     Implementations::Assets::AssetsManager* _assetsManager = nullptr;
-    std::unordered_map<std::string, SourceList> _audioProviders;
+    std::unordered_map<std::string, Listing> _audioProviders;
     // Stop calls per key of the table, so a play still obtaining its source
     // or clip can tell that it was called off.
     std::unordered_map<std::string, std::uint32_t> _stops;

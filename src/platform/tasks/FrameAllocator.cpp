@@ -4,6 +4,7 @@
 #include <new>
 
 namespace platform::detail {
+#ifndef IRONROUTE_FRAMES_FROM_HEAP
 namespace {
 
 constexpr std::size_t ClassSize = 64;
@@ -39,6 +40,7 @@ KeptFrames& Kept() {
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / ClassSize; }
 
 }  // namespace
+#endif
 
 void* AllocateFrame(std::size_t size) {
 #ifndef IRONROUTE_FRAMES_FROM_HEAP
