@@ -217,7 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EndCase{0, false, false, {"PraiseIconsSignal", "CanShootSignal", "GetRocketScreenSignal"}},
                     EndCase{1, false, true, {"CanShootSignal", "GetRocketScreenSignal"}},
                     EndCase{2, false, false, {"PraiseIconsSignal", "CanShootSignal", "GameplayResultSignal"}},
-                    EndCase{3, true, true, {"CanShootSignal", "GameplayResultSignal"}}));
+                    EndCase{3, true, true, {"CanShootSignal", "GameplayResultSignal"}}),
+    [](const testing::TestParamInfo<EndCase>& info) {
+        const EndCase& row = info.param;
+        return "CounterLevel" + std::to_string(row.counterLevel) + (row.testScene ? "TestScene" : "Level") +
+               (row.damaged ? "Damaged" : "Unhurt");
+    });
 
 TEST_F(RouteSteps, AVehicleThatDiedDuringTheEndPointWaitGetsNoWinAndTheLatchKeepsOneResult) {
     stage.Save().SaveForceParameter("CounterLevel", 2);
