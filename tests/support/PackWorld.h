@@ -5,6 +5,7 @@
 #include "audio/AudioConfig.h"
 #include "audio/AudioManager.h"
 #include "enemies/EnemyBody.h"
+#include "enemies/PlayerTarget.h"
 #include "flow/AssetsManagerInstaller.h"
 #include "flow/AssetsServiceInstaller.h"
 #include "flow/EconomicManagerInstaller.h"
@@ -152,7 +153,8 @@ struct PackWorld {
         for (platform::Component* component : build.components) {
             if (auto* vehicle = dynamic_cast<Implementations::Characters::PlayerController*>(component)) {
                 player = vehicle;
-                project.BindInstance(*vehicle);
+                project.BindInstance<Implementations::Characters::PlayerController,
+                                     Implementations::EnemyControllers::PlayerTarget>(*vehicle);
             }
         }
         for (platform::Component* component : build.components) {
