@@ -1,7 +1,10 @@
 // Whole levels played headless by the autoplay player on a fresh store: game
-// seconds per wall second for one level from boot to its result, and heap
-// allocations per frame over 600 frames of a fight once its pools are warm.
+// seconds per wall second and per CPU second (the process's, which a loaded
+// machine does not halve) for one level from boot to its result, each result
+// named by the level it was; and heap allocations, sight casts and UI reads
+// per frame over 600 frames of a fight once its pools are warm.
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/LevelReport.h"
 
 #include "app/GameApp.h"
 #include "app/GameTypeRegistry.h"
@@ -17,9 +20,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,17 +77,29 @@ struct Run {
         game->Boot();
         player = std::make_unique<Implementations::Autoplay::AutoPlayer>(game->World(), game->Events());
         watch = std::make_unique<Watch>(game->Project().Resolve<platform::SignalBus>());
+        report = std::make_unique<Implementations::Autoplay::LevelReport>(
+            game->Project().Resolve<platform::SignalBus>(), game->Project(), game->World().GetClock(), lines);
     }
     void Tick() {
         game->World().Tick(Frame);
         watch->Poll();
+        report->Poll();
+    }
+    // The level of the last result, from its report line ("level <n>: ..."); 0 before one.
+    int LastLevel() const {
+        const std::string& line = report->LastLine();
+        return line.rfind("level ", 0) == 0 ? std::atoi(line.c_str() + 6) : 0;
     }
 
     testing_support::TempFolder data;
     std::unique_ptr<app::GameApp> game;
     std::unique_ptr<Implementations::Autoplay::AutoPlayer> player;
     std::unique_ptr<Watch> watch;
+    std::ostringstream lines;
+    std::unique_ptr<Implementations::Autoplay::LevelReport> report;
 };
+
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // The median of a run's per-level speeds (game seconds per wall second).
 double Median(std::vector<double> values) {
@@ -93,22 +111,32 @@ double Median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-// Plays until the next result; the game seconds and wall seconds it took.
-bool PlayToResult(Run& run, double& gameSeconds, double& wallSeconds) {
+struct Played {
+    double game = 0.0;
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
+// Plays until the next result; the game, wall and CPU seconds it took.
+bool PlayToResult(Run& run, Played& played) {
     const int results = run.watch->results;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSeconds();
     int frames = 0;
     while (run.watch->results == results && frames < MaxLevelFrames) {
         run.Tick();
         ++frames;
     }
-    wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    gameSeconds = frames * static_cast<double>(Frame);
+    played.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    played.cpu = CpuSeconds() - cpuStart;
+    played.game = frames * static_cast<double>(Frame);
     return run.watch->results > results;
 }
 
-void ReportSpeeds(benchmark::State& state, const std::vector<double>& speeds, double gameSeconds) {
+void ReportSpeeds(benchmark::State& state, const std::vector<double>& speeds, const std::vector<double>& cpuSpeeds,
+                  double gameSeconds) {
     state.counters["median game s per wall s"] = benchmark::Counter(Median(speeds));
+    state.counters["median game s per CPU s"] = benchmark::Counter(Median(cpuSpeeds));
     state.counters["slowest game s per wall s"] =
         benchmark::Counter(speeds.empty() ? 0.0 : *std::min_element(speeds.begin(), speeds.end()));
     state.counters["game s per level"] =
@@ -118,41 +146,46 @@ void ReportSpeeds(benchmark::State& state, const std::vector<double>& speeds, do
 // Level 1 from boot to its result on a fresh store, five times.
 void BM_AutoplayWholeLevel(benchmark::State& state) {
     std::vector<double> speeds;
+    std::vector<double> cpuSpeeds;
     double totalGame = 0.0;
     for (auto _ : state) {
         Run run;
-        double game = 0.0;
-        double wall = 0.0;
-        if (!PlayToResult(run, game, wall)) {
+        Played played;
+        if (!PlayToResult(run, played)) {
             state.SkipWithError("the level reached no result");
             break;
         }
-        speeds.push_back(game / wall);
-        totalGame += game;
+        speeds.push_back(played.game / played.wall);
+        cpuSpeeds.push_back(played.game / played.cpu);
+        totalGame += played.game;
     }
-    ReportSpeeds(state, speeds, totalGame);
+    ReportSpeeds(state, speeds, cpuSpeeds, totalGame);
 }
 BENCHMARK(BM_AutoplayWholeLevel)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Levels 1 to 5 in a row on one fresh store, each from the previous result
-// (its loading and upgrade screen included) to its own.
+// Five results in a row on one fresh store, each from the previous result
+// (its loading and upgrade screen included) to its own. A lost level is
+// played again, so each result is named by its own level: "result 4, level 3".
 void BM_AutoplayFiveLevelsInARow(benchmark::State& state) {
     for (auto _ : state) {
         Run run;
         std::vector<double> speeds;
+        std::vector<double> cpuSpeeds;
         double totalGame = 0.0;
-        for (int level = 1; level <= 5; ++level) {
-            double game = 0.0;
-            double wall = 0.0;
-            if (!PlayToResult(run, game, wall)) {
-                state.SkipWithError(("level " + std::to_string(level) + " reached no result").c_str());
+        for (int result = 1; result <= 5; ++result) {
+            Played played;
+            if (!PlayToResult(run, played)) {
+                state.SkipWithError(("result " + std::to_string(result) + " never came").c_str());
                 return;
             }
-            speeds.push_back(game / wall);
-            state.counters["level " + std::to_string(level) + " game s per wall s"] = benchmark::Counter(game / wall);
-            totalGame += game;
+            speeds.push_back(played.game / played.wall);
+            cpuSpeeds.push_back(played.game / played.cpu);
+            const std::string name = "result " + std::to_string(result) + ", level " + std::to_string(run.LastLevel());
+            state.counters[name + " game s per wall s"] = benchmark::Counter(played.game / played.wall);
+            state.counters[name + " game s per CPU s"] = benchmark::Counter(played.game / played.cpu);
+            totalGame += played.game;
         }
-        ReportSpeeds(state, speeds, totalGame);
+        ReportSpeeds(state, speeds, cpuSpeeds, totalGame);
     }
 }
 BENCHMARK(BM_AutoplayFiveLevelsInARow)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -173,6 +206,8 @@ void BM_AutoplayFightFrame(benchmark::State& state) {
     }
     std::uint64_t allocations = 0;
     std::int64_t counted = 0;
+    std::int64_t casts = 0;
+    std::int64_t reads = 0;
     for (auto _ : state) {
         // One frame of a fight an iteration: the drive between two fight
         // spots is played through uncounted. The counted frames'
@@ -187,8 +222,12 @@ void BM_AutoplayFightFrame(benchmark::State& state) {
         }
         bench_support::RecordAllocationSites(true);
         const std::uint64_t before = bench_support::AllocationCount();
+        const int castsBefore = run.player->SightCasts();
+        const int readsBefore = run.player->ScreenReads();
         run.Tick();
         allocations += bench_support::AllocationCount() - before;
+        casts += run.player->SightCasts() - castsBefore;
+        reads += run.player->ScreenReads() - readsBefore;
         ++counted;
         bench_support::RecordAllocationSites(false);
     }
@@ -200,6 +239,9 @@ void BM_AutoplayFightFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
                                                         static_cast<double>(std::max<std::int64_t>(1, counted)));
     state.counters["fight frames"] = benchmark::Counter(static_cast<double>(counted));
+    const double fightFrames = static_cast<double>(std::max<std::int64_t>(1, counted));
+    state.counters["sight casts/frame"] = benchmark::Counter(static_cast<double>(casts) / fightFrames);
+    state.counters["UI reads/frame"] = benchmark::Counter(static_cast<double>(reads) / fightFrames);
 }
 BENCHMARK(BM_AutoplayFightFrame)->Iterations(600);
 

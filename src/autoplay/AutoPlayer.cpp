@@ -9,6 +9,7 @@
 #include "ui/LoseScreen.h"
 #include "ui/OverheatUI.h"
 #include "ui/RocketButton.h"
+#include "ui/SpotController.h"
 #include "ui/WinScreen.h"
 
 #include "platform/animation/Animator.h"
@@ -24,10 +25,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -37,8 +41,14 @@
 namespace Implementations::Autoplay {
 namespace {
 
+// The upgrade screen's money and prices count up and change with each
+// purchase, so it is read this often while it shows.
 constexpr double ScanSeconds = 0.1;
+// In a level the UI is read again when what it shows changes, and also this
+// often, for objects made under it since the last read.
+constexpr double SlowScanSeconds = 1.0;
 constexpr double WorldScanSeconds = 0.25;
+
 
 bool IsEnemyTag(const platform::GameObject& object) {
     return object.CompareTag("Enemy") || object.CompareTag("EnemyCar") || object.CompareTag("Helicopter");
@@ -138,6 +148,53 @@ platform::GameObject* FindNamed(platform::GameObject& object, std::string_view n
     return nullptr;
 }
 
+// A hint that asks for a tap: a label that starts with the word "TAP".
+bool AsksForTap(const platform::Text& text) {
+    const std::string& label = text.GetText();
+    constexpr std::string_view Word = "TAP";
+    if (label.size() < Word.size() || (label.size() > Word.size() && std::isalpha(static_cast<unsigned char>(label[Word.size()])))) {
+        return false;
+    }
+    for (std::size_t i = 0; i < Word.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(label[i])) != Word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The shown images directly under `object`, as pieces of an arrow.
+void ArrowPieces(const platform::GameObject& object, std::vector<ArrowPiece>& out) {
+    out.clear();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const platform::GameObject& child = object.Child(i);
+        const auto* image = child.GetComponent<platform::Image>();
+        const auto* rect = child.GetComponent<platform::RectTransform>();
+        if (Shown(image) && rect != nullptr && child.GetComponent<platform::Text>() == nullptr) {
+            const platform::Rect area = rect->WorldRect();
+            out.push_back(ArrowPiece{area.Center(), area.size.x * area.size.y});
+        }
+    }
+}
+
+// The first arrow drawn under a hint: an object whose shown child images
+// read as an arrow.
+std::optional<ArrowLine> FindArrow(const platform::GameObject& object, std::vector<ArrowPiece>& pieces) {
+    if (!object.ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    ArrowPieces(object, pieces);
+    if (const std::optional<ArrowLine> arrow = ReadArrow(pieces)) {
+        return arrow;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (const std::optional<ArrowLine> arrow = FindArrow(object.Child(i), pieces)) {
+            return arrow;
+        }
+    }
+    return std::nullopt;
+}
+
 float ScreenDistance(platform::Vector2 a, platform::Vector2 b) {
     const platform::Vector2 d = a - b;
     return std::sqrt(d.x * d.x + d.y * d.y);
@@ -152,7 +209,9 @@ AutoPlayer::AutoPlayer(platform::World& world, platform::EventSystem& events) : 
     _partColliders.reserve(8);
     _down.reserve(64);
     _passed.reserve(64);
-    _sightHits.reserve(32);
+    _candidates.reserve(64);
+    _sights.reserve(64);
+    _watched.reserve(64);
     _standing.reserve(64);
     _standingIds.reserve(64);
     _world.AddSystem(*this);
@@ -164,9 +223,14 @@ bool AutoPlayer::Firing() const { return _events.IsPointerDown(AimFinger); }
 
 void AutoPlayer::AfterLateUpdate() {
     const double now = _world.GetClock().unscaledTime;
-    if (now >= _nextScan) {
+    // On the upgrade screen its labels are read often; elsewhere the UI is
+    // read again when what it shows changes.
+    const bool upgrading = Pressable(_screen.start.get());  // before a read that may find it gone
+    if (now >= _nextScan || ScreenChanged()) {
         Scan();
-        _nextScan = now + ScanSeconds;
+        // A hint whose button is not read yet is read again soon.
+        const bool hintUnread = !_screen.hints.empty() && !_screen.prompted;
+        _nextScan = now + (Pressable(_screen.start.get()) || upgrading || hintUnread ? ScanSeconds : SlowScanSeconds);
     }
     if (now >= _nextWorldScan) {
         _parts.clear();
@@ -215,7 +279,9 @@ void AutoPlayer::AfterLateUpdate() {
         _level = joystick->Id();
         _down.clear();
         _passed.clear();
+        _sights.clear();
         _standingSeenAt = -1.0;
+        _fightShownAt = -1.0;
         _sweep.Stop();
         _aimedAt = {};
     }
@@ -225,7 +291,16 @@ void AutoPlayer::AfterLateUpdate() {
         SeeTargets(*camera);
         WatchKillMark(ReticlePoint(*camera));
     }
-    if (RocketReady() && WantsRocket(true, _targets.size())) {
+    if (platform::Button* prompted = _screen.prompted.get(); Pressable(prompted)) {
+        // The screen asks for this button: a player does what the hint says.
+        if (ReadyToTap(*prompted)) {
+            Tap(*prompted);
+            ++_prompts;
+            if (prompted == _screen.rocket.get()) {
+                ++_rockets;
+            }
+        }
+    } else if (RocketReady() && WantsRocket(true, _targets.size())) {
         platform::Button& rocket = *_screen.rocket.get();
         if (ReadyToTap(rocket)) {
             Tap(rocket);
@@ -235,7 +310,34 @@ void AutoPlayer::AfterLateUpdate() {
     Aim(*joystick, camera);
 }
 
+bool AutoPlayer::ScreenChanged() {
+    std::size_t roots = 0;
+    for (const auto& scene : _world.Scenes()) {
+        roots += scene->RootCount() + 1;
+    }
+    if (roots != _rootsSeen) {
+        return true;
+    }
+    for (std::size_t i = 0; i < _watched.size(); ++i) {
+        const platform::GameObject* object = _watched[i].get();
+        if (object == nullptr || object->ActiveInHierarchy() != _watchedShown[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AutoPlayer::FightRuns() const {
+    for (const auto& mark : _screen.fightMarks) {
+        if (const platform::GameObject* shown = mark.get(); shown != nullptr && shown->ActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void AutoPlayer::Scan() {
+    ++_screenReads;
     _screen.result.Reset();
     _screen.start.Reset();
     _screen.offerButtons.clear();
@@ -247,33 +349,101 @@ void AutoPlayer::Scan() {
     _screen.rocketCooldown.Reset();
     _screen.reticle.Reset();
     _screen.killMark.Reset();
+    _screen.hitMarks.Reset();
+    _screen.buttons.clear();
+    _screen.hints.clear();
+    _screen.prompted.Reset();
+    _screen.fightMarks.clear();
+    _watched.clear();
+    _rootsSeen = 0;
     for (const auto& scene : _world.Scenes()) {
+        _rootsSeen += scene->RootCount() + 1;
         // Everything a player can see and tap lives under a screen canvas,
         // and those are roots; the level's world is left alone.
         for (std::size_t i = 0; i < scene->RootCount(); ++i) {
             platform::GameObject& root = scene->Root(i);
             if (root.GetComponent<platform::Canvas>() != nullptr) {
-                ScanObject(root);
+                ScanObject(root, root.ActiveSelf());
+            }
+        }
+    }
+    ReadPrompt();
+    _watchedShown.resize(_watched.size());
+    for (std::size_t i = 0; i < _watched.size(); ++i) {
+        const platform::GameObject* object = _watched[i].get();
+        _watchedShown[i] = object != nullptr && object->ActiveInHierarchy();
+    }
+}
+
+void AutoPlayer::ReadPrompt() {
+    std::vector<ArrowPiece> pieces;
+    std::vector<platform::Vector2> centres;
+    for (const auto& button : _screen.buttons) {
+        const platform::Button* shown = button.get();
+        const auto* rect = shown != nullptr ? shown->GetGameObject().GetComponent<platform::RectTransform>() : nullptr;
+        centres.push_back(rect != nullptr ? rect->WorldRect().Center() : platform::Vector2{-1.0e6f, -1.0e6f});
+    }
+    for (const auto& hint : _screen.hints) {
+        const platform::GameObject* shown = hint.get();
+        if (shown == nullptr) {
+            continue;
+        }
+        if (const std::optional<ArrowLine> arrow = FindArrow(*shown, pieces)) {
+            if (const int pointed = PointedAt(*arrow, centres); pointed >= 0) {
+                _screen.prompted = _screen.buttons[static_cast<std::size_t>(pointed)];
+                return;
             }
         }
     }
 }
 
-void AutoPlayer::ScanObject(platform::GameObject& object) {
-    if (!object.IsAlive() || !object.ActiveSelf()) {
+void AutoPlayer::ScanObject(platform::GameObject& object, bool shown) {
+    if (!object.IsAlive()) {
         return;
     }
+    // Hidden parts are walked too, to notice when the screens, hints and
+    // marks among them come up.
+    shown = shown && object.ActiveSelf();
+    bool watch = false;
     for (const auto& owned : object.Components()) {
         platform::Component* component = owned.get();
-        if (!component->IsActiveAndEnabled()) {
-            continue;
-        }
         if (dynamic_cast<UI::WinScreen*>(component) != nullptr || dynamic_cast<UI::LoseScreen*>(component) != nullptr ||
             dynamic_cast<UI::GetRocketScreen*>(component) != nullptr) {
-            if (!_screen.result) {
+            watch = true;
+            if (shown && component->IsActiveAndEnabled() && !_screen.result) {
                 _screen.result = FirstButton(object);
             }
-        } else if (auto* upgrade = dynamic_cast<Progression::UpgradeButton*>(component)) {
+        } else if (dynamic_cast<Progression::ProgtressionScreen*>(component) != nullptr) {
+            watch = true;
+            if (shown && component->IsActiveAndEnabled()) {
+                if (const platform::GameObject* start = object.FindChild("Panel")) {
+                    if (const platform::GameObject* button = start->FindChild("StartButton")) {
+                        _screen.start = button->GetComponent<platform::Button>();
+                    }
+                }
+            }
+        } else if (dynamic_cast<UI::JoystickOverride*>(component) != nullptr ||
+                   dynamic_cast<UI::RocketButton*>(component) != nullptr ||
+                   dynamic_cast<UI::OverheatUI*>(component) != nullptr ||
+                   dynamic_cast<UI::AimController*>(component) != nullptr) {
+            watch = true;
+        } else if (auto* mark = dynamic_cast<UI::SpotController*>(component)) {
+            if (platform::GameObject* running = mark->RunningIcon()) {
+                _screen.fightMarks.emplace_back(running);
+                _watched.emplace_back(running);
+            }
+        } else if (auto* text = dynamic_cast<platform::Text*>(component)) {
+            if (AsksForTap(*text) && object.Parent() != nullptr) {
+                watch = true;
+                if (shown && component->IsActiveAndEnabled()) {
+                    _screen.hints.emplace_back(object.Parent());
+                }
+            }
+        }
+        if (!shown || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (dynamic_cast<Progression::UpgradeButton*>(component) != nullptr) {
             // An upgrade the screen marks as unaffordable is passed over; the
             // rest are judged by their price label against the money shown.
             const platform::GameObject* cannot = object.FindChild("CantUpgrade");
@@ -283,21 +453,16 @@ void AutoPlayer::ScanObject(platform::GameObject& object) {
                 _screen.offerButtons.emplace_back(button);
                 _screen.offers.push_back(SeenOffer{price});
             }
-            (void)upgrade;
         } else if (dynamic_cast<Progression::MoneyPanel*>(component) != nullptr) {
             if (const auto* text = object.GetComponentInChildren<platform::Text>()) {
                 _screen.money = ReadNumber(text);
-            }
-        } else if (dynamic_cast<Progression::ProgtressionScreen*>(component) != nullptr) {
-            if (const platform::GameObject* start = object.FindChild("Panel")) {
-                if (const platform::GameObject* button = start->FindChild("StartButton")) {
-                    _screen.start = button->GetComponent<platform::Button>();
-                }
             }
         } else if (dynamic_cast<UI::AimController*>(component) != nullptr) {
             if (platform::GameObject* reticle = FindNamed(object, "Reticle")) {
                 _screen.reticle = reticle;
                 _screen.killMark = FindNamed(*reticle, "Kill Mark");
+                _screen.hitMarks = FindNamed(object, "Hit Marks");
+                _watched.emplace_back(reticle);
             }
         } else if (auto* joystick = dynamic_cast<UI::JoystickOverride*>(component)) {
             _screen.joystick = joystick;
@@ -308,10 +473,15 @@ void AutoPlayer::ScanObject(platform::GameObject& object) {
             if (platform::Slider* cooldown = object.GetComponentInChildren<platform::Slider>(true)) {
                 _screen.rocketCooldown = &cooldown->GetGameObject();
             }
+        } else if (auto* button = dynamic_cast<platform::Button*>(component)) {
+            _screen.buttons.emplace_back(button);  // pressable or not yet: a hint may point at it
         }
     }
+    if (watch) {
+        _watched.emplace_back(&object);
+    }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        ScanObject(object.Child(i));
+        ScanObject(object.Child(i), shown);
     }
 }
 
@@ -338,76 +508,128 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
     const platform::FrustumPlanes planes = camera.CalculateFrustumPlanes();
     const float width = static_cast<float>(camera.PixelWidth());
     const float height = static_cast<float>(camera.PixelHeight());
-    _seenEnemies.clear();
+    // Each enemy once, as the boxes of its parts in view make it up.
+    _candidates.clear();
+    _partBoxes.clear();
+    const auto add = [this](platform::GameObject& enemy, const platform::Bounds& box) {
+        std::size_t index = 0;
+        while (index < _candidates.size() && _candidates[index].enemy != &enemy) {
+            ++index;
+        }
+        if (index == _candidates.size()) {
+            _candidates.push_back(Candidate{&enemy, box, box});
+        } else {
+            Candidate& known = _candidates[index];
+            known.box.Encapsulate(box.Min());
+            known.box.Encapsulate(box.Max());
+            if (box.Max().y > known.top.Max().y) {
+                known.top = box;
+            }
+        }
+        _partBoxes.push_back(PartBox{index, box});
+    };
     for (platform::Renderer* renderer : platform::Renderer::AllVisible()) {
         platform::GameObject* enemy = EnemyOf(renderer->GetGameObject());
         if (enemy == nullptr || !enemy->ActiveInHierarchy()) {
             continue;
         }
         const platform::Bounds bounds = renderer->WorldBounds();
-        if (!platform::TestPlanesAABB(planes, bounds)) {
-            continue;
-        }
-        const platform::Vector3 point = camera.WorldToScreenPoint(bounds.center);
-        if (!(point.z > 0.0f) || point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height ||
-            Hidden(camera, bounds.center, *enemy)) {
-            continue;
-        }
-        // One enemy drawn by several renderers counts once, at its first part seen.
-        bool known = false;
-        for (const platform::GameObject* seen : _seenEnemies) {
-            known = known || seen == enemy;
-        }
-        if (!known) {
-            _seenEnemies.push_back(enemy);
-            _targets.push_back(SeenTarget{{point.x, point.y}, point.z});
+        if (platform::TestPlanesAABB(planes, bounds)) {
+            add(*enemy, bounds);
         }
     }
     // Enemies that are only colliders to the eye (hit boxes) show by those.
+    const std::size_t drawn = _candidates.size();
     for (const EnemyPart& part : _parts) {
         bool known = false;
-        for (const platform::GameObject* seen : _seenEnemies) {
-            known = known || seen->Id() == part.enemy;
+        for (std::size_t i = 0; i < drawn && !known; ++i) {
+            known = _candidates[i].enemy->Id() == part.enemy;
         }
         const std::optional<platform::Bounds> box = known ? std::nullopt : ColliderBox(part.collider);
-        if (!box) {
-            continue;
-        }
-        const platform::Bounds& bounds = *box;
-        if (!platform::TestPlanesAABB(planes, bounds)) {
-            continue;
-        }
-        const platform::Vector3 point = camera.WorldToScreenPoint(bounds.center);
-        if (!(point.z > 0.0f) || point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height) {
+        if (!box || !platform::TestPlanesAABB(planes, *box)) {
             continue;
         }
         auto* enemy = dynamic_cast<platform::GameObject*>(platform::Object::Find(part.enemy));
-        if (enemy != nullptr && enemy->ActiveInHierarchy() && !Hidden(camera, bounds.center, *enemy)) {
-            _seenEnemies.push_back(enemy);
-            _targets.push_back(SeenTarget{{point.x, point.y}, point.z});
+        if (enemy != nullptr && enemy->ActiveInHierarchy()) {
+            add(*enemy, *box);
         }
+    }
+    const double now = _world.GetClock().unscaledTime;
+    std::erase_if(_sights, [now](const SightMemo& memo) { return now >= memo.until; });
+    _seenEnemies.clear();
+    for (std::size_t i = 0; i < _candidates.size(); ++i) {
+        platform::Vector3 aimAt{0.0f, 0.0f, 0.0f};
+        const Sight sight = Look(camera, i, aimAt);
+        if (sight == Sight::Hidden) {
+            continue;
+        }
+        const platform::Vector3 point = camera.WorldToScreenPoint(aimAt);
+        if (!(point.z > 0.0f)) {
+            continue;
+        }
+        // A part in view whose middle lies past the screen's edge (a
+        // helicopter high above) is seen at that edge, after any enemy seen
+        // within the screen: the aim turns toward it.
+        const bool edge = point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height;
+        const platform::Vector2 onScreen{std::clamp(point.x, 0.0f, width), std::clamp(point.y, 0.0f, height)};
+        _seenEnemies.push_back(_candidates[i].enemy);
+        _targets.push_back(SeenTarget{onScreen, point.z, edge});
     }
 }
 
-bool AutoPlayer::Hidden(const platform::Camera& camera, const platform::Vector3& point,
+AutoPlayer::Sight AutoPlayer::Look(const platform::Camera& camera, std::size_t index, platform::Vector3& aimAt) {
+    const Candidate& candidate = _candidates[index];
+    const platform::ObjectId id = candidate.enemy->Id();
+    aimAt = candidate.box.center;
+    for (const SightMemo& memo : _sights) {
+        if (memo.enemy == id) {
+            aimAt += memo.offset;
+            return memo.sight;
+        }
+    }
+    const platform::Vector3 eye = camera.GetTransform().Position();
+    SightMemo memo{id, _world.GetClock().unscaledTime + SightSeconds, Sight::Open, {0.0f, 0.0f, 0.0f}};
+    if (Hidden(eye, candidate.box.center, *candidate.enemy)) {
+        // Its middle is behind cover: a part that shows over or beside it,
+        // the highest first, is what the player sees of it.
+        memo.sight = Sight::Hidden;
+        int looked = 0;
+        const auto tryPart = [&](const platform::Bounds& part) {
+            ++looked;
+            if (!Hidden(eye, part.center, *candidate.enemy)) {
+                memo.sight = Sight::Covered;
+                memo.offset = part.center - candidate.box.center;
+            }
+        };
+        tryPart(candidate.top);
+        for (std::size_t p = 0; p < _partBoxes.size() && memo.sight == Sight::Hidden && looked < PartsLookedAt; ++p) {
+            const platform::Bounds& part = _partBoxes[p].box;
+            if (_partBoxes[p].candidate == index && part.center != candidate.top.center) {
+                tryPart(part);
+            }
+        }
+    }
+    _sights.push_back(memo);
+    aimAt += memo.offset;
+    return memo.sight;
+}
+
+bool AutoPlayer::Hidden(const platform::Vector3& eye, const platform::Vector3& point,
                         const platform::GameObject& enemy) {
     // What the picture shows in front of that point: the first solid thing on
     // the line from the eye, if it is no part of this enemy.
-    const platform::Vector3 eye = camera.GetTransform().Position();
     const platform::Vector3 toPoint = point - eye;
     const float distance = platform::Magnitude(toPoint);
     if (distance <= 0.001f || platform::PhysicsWorld::Find(_world) == nullptr) {
         return false;  // a world without solids hides nothing
     }
+    ++_sightCasts;
     // As wide as a shot, so a target that only shows a sliver over its cover counts as covered.
-    platform::Physics::SphereCastAll(eye, SightRadius, toPoint / distance, _sightHits, distance);
-    for (const platform::RaycastHit& hit : _sightHits) {
-        if (hit.collider == nullptr || hit.collider->IsTrigger()) {
-            continue;
-        }
-        return EnemyOf(hit.collider->GetGameObject()) != &enemy && hit.distance < distance - SightSlack;
+    platform::RaycastHit hit;
+    if (!platform::Physics::SphereCast(eye, SightRadius, toPoint / distance, hit, distance) || hit.collider == nullptr) {
+        return false;
     }
-    return false;
+    return EnemyOf(hit.collider->GetGameObject()) != &enemy && hit.distance < distance - SightSlack;
 }
 
 bool AutoPlayer::ReadyToTap(const platform::Button& button) {
@@ -435,7 +657,8 @@ void AutoPlayer::Tap(platform::Button& button) {
 void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* camera) {
     const platform::Slider* heat = _screen.heat.get();
     const bool heatShown = heat != nullptr && heat->GetGameObject().ActiveInHierarchy();
-    const double now = _world.GetClock().time;
+    const platform::Clock& clock = _world.GetClock();
+    const double now = clock.time;
     // The nearest enemy still standing. With none in view, the aim looks
     // around for a while after the last one was seen.
     _standing.clear();
@@ -447,7 +670,16 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         }
     }
     const SeenTarget* target = NearestTarget(_standing);
-    const bool searching = target == nullptr && _standingSeenAt >= 0.0 && now - _standingSeenAt <= SearchSeconds;
+    const bool fightRuns = FightRuns();
+    if (!fightRuns) {
+        _fightShownAt = -1.0;
+    } else if (_fightShownAt < 0.0) {
+        _fightShownAt = now;
+    }
+    // While the route bar says the fight runs, an enemy is still out there:
+    // once the fight camera has had its turn, look round for it.
+    const bool searching = target == nullptr && ((_standingSeenAt >= 0.0 && now - _standingSeenAt <= SearchSeconds) ||
+                                                 (fightRuns && now - _fightShownAt >= FightTurnSeconds));
     if (target != nullptr && camera != nullptr) {
         const platform::ObjectId id = _standingIds[static_cast<std::size_t>(target - _standing.data())];
         const platform::Vector2 reticle = ReticlePoint(*camera);
@@ -455,19 +687,38 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         _standingSeenAt = now;
         _standingSide = target->screen.x >= reticle.x ? 1.0f : -1.0f;
         _sweep.Stop();
-        // Only time the gun is seen firing (its heat bar rising) counts
-        // toward giving up: an enemy the gun will not fire at yet is waited for.
+        // Only time the gun is seen firing (its heat bar rising) with the
+        // reticle on the enemy counts toward giving up, in the player's own
+        // seconds: an enemy the gun will not fire at yet is waited for, and a
+        // slow or dimmed screen does not stretch the patience.
         const float heatNow = heatShown ? heat->Value() : 0.0f;
         if (heatNow > _lastHeat) {
             _heatRoseAt = now;
         }
+        // Shots come at the game's pace, so the gap between them is in its seconds.
         const bool firing = now - _heatRoseAt <= FiringGapSeconds;
-        if (id != _aimedAt || !onIt || !_events.IsPointerDown(AimFinger)) {
+        if (const platform::GameObject* marks = _screen.hitMarks.get(); marks != nullptr && marks->ActiveInHierarchy()) {
+            for (std::size_t i = 0; i < marks->ChildCount(); ++i) {
+                if (marks->Child(i).ActiveSelf()) {
+                    _hitMarkAt = now;
+                    break;
+                }
+            }
+        }
+        const double seconds = clock.unscaledDeltaTime;
+        if (id != _aimedAt) {
             _aimedAt = id;
             _firedAtAimed = 0.0;
             _idleAtAimed = 0.0;
+        } else if (!onIt || !_events.IsPointerDown(AimFinger)) {
+            // Turned off it, or cooling the gun: the count starts again.
+            _firedAtAimed = 0.0;
+            _idleAtAimed = 0.0;
+        } else if (firing && now - _hitMarkAt <= HitMarkSeconds) {
+            _firedAtAimed = 0.0;  // the shots land: keep at it
+            _idleAtAimed = 0.0;
         } else if (firing) {
-            _firedAtAimed += _world.GetClock().deltaTime;
+            _firedAtAimed += seconds;
             _idleAtAimed = 0.0;
             if (_firedAtAimed >= GiveUpSeconds) {
                 MarkDown(id);
@@ -475,7 +726,7 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             }
         } else {
             // The gun holds fire on it: it is not in the fight yet. Look at the others a while.
-            _idleAtAimed += _world.GetClock().deltaTime;
+            _idleAtAimed += seconds;
             if (_idleAtAimed >= HoldFireSeconds) {
                 PassOver(id);
                 _aimedAt = {};
@@ -518,12 +769,19 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
     platform::Vector2 input{0.0f, 0.0f};
     if (target != nullptr) {
         const float scale = PictureScale(*camera);
-        input = AimInput(target->screen, ReticlePoint(*camera), FullAimPixels * scale, SteadyAimPixels * scale);
+        // The gun turns by the drag times the frame's length: a longer frame
+        // gets a shorter drag near the target, so each frame closes about the
+        // same share of the distance and the aim settles at any frame rate.
+        const float frame = std::max(clock.deltaTime, SteadyFrameSeconds);
+        input = AimInput(target->screen, ReticlePoint(*camera), FullAimPixels * scale * frame / SteadyFrameSeconds,
+                         SteadyAimPixels * scale);
     } else {
         input.x = _sweep.Update(now, _standingSide);
         if (_sweep.Legs() >= LegsBeforeRetry) {
-            // Looked all round and found no one: perhaps one seen falling still stands.
+            // Looked all round and found no one: perhaps one seen falling, or
+            // given up on, still stands.
             _down.clear();
+            _passed.clear();
             _sweep.Stop();
         }
     }

@@ -8,11 +8,57 @@ namespace Implementations::Autoplay {
 const SeenTarget* NearestTarget(std::span<const SeenTarget> targets) {
     const SeenTarget* nearest = nullptr;
     for (const SeenTarget& target : targets) {
-        if (nearest == nullptr || target.depth < nearest->depth) {
+        if (nearest == nullptr || (nearest->atEdge && !target.atEdge) ||
+            (nearest->atEdge == target.atEdge && target.depth < nearest->depth)) {
             nearest = &target;
         }
     }
     return nearest;
+}
+
+std::optional<ArrowLine> ReadArrow(std::span<const ArrowPiece> pieces) {
+    if (pieces.size() < 2) {
+        return std::nullopt;
+    }
+    platform::Vector2 middle{0.0f, 0.0f};
+    float ink = 0.0f;
+    const ArrowPiece* tip = &pieces.front();
+    for (const ArrowPiece& piece : pieces) {
+        middle += piece.centre * piece.area;
+        ink += piece.area;
+        if (piece.area < tip->area) {
+            tip = &piece;
+        }
+    }
+    if (!(ink > 0.0f)) {
+        return std::nullopt;
+    }
+    const platform::Vector2 along = tip->centre - middle / ink;
+    const float length = std::sqrt(along.x * along.x + along.y * along.y);
+    if (!(length > 0.5f)) {
+        return std::nullopt;
+    }
+    return ArrowLine{tip->centre, along / length};
+}
+
+int PointedAt(const ArrowLine& arrow, std::span<const platform::Vector2> centres) {
+    const float minCosine = std::cos(MaxArrowDegrees * 3.14159265f / 180.0f);
+    int chosen = -1;
+    float best = minCosine;
+    float bestDistance = 0.0f;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        const platform::Vector2 to = centres[i] - arrow.tip;
+        const float distance = std::sqrt(to.x * to.x + to.y * to.y);
+        // A button under the tip itself is the one pointed at.
+        const float cosine = distance < 1.0f ? 1.0f : (to.x * arrow.direction.x + to.y * arrow.direction.y) / distance;
+        // Of two buttons in line, the nearer one.
+        if (cosine > best + 1e-4f || (cosine >= best - 1e-4f && (chosen < 0 || distance < bestDistance))) {
+            best = std::max(best, cosine);
+            bestDistance = distance;
+            chosen = static_cast<int>(i);
+        }
+    }
+    return chosen;
 }
 
 platform::Vector2 AimInput(platform::Vector2 target, platform::Vector2 reticle, float fullPixels, float steadyPixels) {

@@ -3,15 +3,18 @@
 #include "platform/math/MathTypes.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace Implementations::Autoplay {
 
 // An enemy as the player sees it: where it stands on the screen (pixels from
-// the bottom-left corner) and how far ahead of the camera.
+// the bottom-left corner), how far ahead of the camera, and whether it only
+// shows at the screen's edge, its middle beyond it.
 struct SeenTarget {
     platform::Vector2 screen{0.0f, 0.0f};
     float depth = 0.0f;
+    bool atEdge = false;
 };
 
 // An upgrade offered on the upgrade screen, as its price label reads.
@@ -19,8 +22,29 @@ struct SeenOffer {
     int price = 0;
 };
 
-// The closest enemy in view; null when none is.
+// The closest enemy seen within the screen, else the closest one at its
+// edge; null when none is in view.
 const SeenTarget* NearestTarget(std::span<const SeenTarget> targets);
+
+// One drawn piece of a hint's arrow: its centre on the screen and its area.
+struct ArrowPiece {
+    platform::Vector2 centre{0.0f, 0.0f};
+    float area = 0.0f;
+};
+
+// Where an arrow drawn from pieces points: from the middle of its ink toward
+// its smallest piece, the tip of its head. Null when it has fewer than two
+// pieces or no length.
+struct ArrowLine {
+    platform::Vector2 tip{0.0f, 0.0f};
+    platform::Vector2 direction{0.0f, 0.0f};  // of length 1
+};
+std::optional<ArrowLine> ReadArrow(std::span<const ArrowPiece> pieces);
+
+// The button an arrow points at: of the centres ahead of its tip, the one
+// closest in angle to its line, within MaxArrowDegrees; -1 when none is.
+constexpr float MaxArrowDegrees = 40.0f;
+int PointedAt(const ArrowLine& arrow, std::span<const platform::Vector2> centres);
 
 // The joystick input that turns the gun from the reticle toward a target: in
 // the target's direction, full strength from `fullPixels` away, and none

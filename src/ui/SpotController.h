@@ -34,6 +34,8 @@ public:
     void SpotImageController(Implementations::Game::StartFightSignal signal);
 
     int SpotNumber() const { return _spotNumber; }
+    // The icon shown while the spot's fight runs; null when it is not authored.
+    platform::GameObject* RunningIcon() const { return _spotState.empty() ? nullptr : _spotState[0].get(); }
 
     // Names each authored part that is missing, for content validation.
     void CheckContent(platform::ContentChecks& checks) const;

@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ TEST(AutoplayDecisions, PicksTheNearestTargetAndSteersTowardIt) {
     const std::vector<SeenTarget> targets{{{100, 100}, 40.0f}, {{900, 300}, 12.0f}, {{500, 500}, 25.0f}};
     ASSERT_NE(NearestTarget(targets), nullptr);
     EXPECT_FLOAT_EQ(NearestTarget(targets)->depth, 12.0f);
+    // One that shows only at the screen's edge comes after any within it.
+    const std::vector<SeenTarget> edge{{{100, 100}, 40.0f}, {{900, 720}, 12.0f, true}, {{1280, 500}, 8.0f, true}};
+    EXPECT_FLOAT_EQ(NearestTarget(edge)->depth, 40.0f);
+    EXPECT_FLOAT_EQ(NearestTarget(std::span(edge).subspan(1))->depth, 8.0f) << "all at the edge: the nearest";
 
     struct Case {
         Vector2 target;
@@ -48,6 +54,33 @@ TEST(AutoplayDecisions, PicksTheNearestTargetAndSteersTowardIt) {
         const Vector2 input = AimInput(c.target, reticle, 200.0f, 6.0f);
         EXPECT_NEAR(input.x, c.expected.x, 1e-4f) << c.target.x << "," << c.target.y;
         EXPECT_NEAR(input.y, c.expected.y, 1e-4f) << c.target.x << "," << c.target.y;
+    }
+}
+
+TEST(AutoplayDecisions, ReadsWhichButtonAHintsArrowPointsAt) {
+    // A shaft with a head drawn under it in shrinking bars: the arrow points down.
+    const std::vector<ArrowPiece> down{{{500, 418}, 756}, {{500, 384}, 400}, {{500, 374}, 280}, {{500, 364}, 160}};
+    const std::optional<ArrowLine> arrow = ReadArrow(down);
+    ASSERT_TRUE(arrow.has_value());
+    EXPECT_NEAR(arrow->tip.y, 364.0f, 1e-3f);
+    EXPECT_NEAR(arrow->direction.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(arrow->direction.y, -1.0f, 1e-3f);
+    EXPECT_FALSE(ReadArrow(std::span(down).first(1)).has_value()) << "one piece has no direction";
+    EXPECT_FALSE(ReadArrow(std::vector<ArrowPiece>{{{5, 5}, 10}, {{5, 5}, 10}}).has_value()) << "no length";
+
+    struct Case {
+        const char* what;
+        std::vector<Vector2> buttons;
+        int expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the one below", {{900, 100}, {510, 150}, {100, 600}}, 1},
+             {"the nearer of two in line", {{500, 50}, {500, 200}}, 1},
+             {"one under the tip itself", {{500, 364}}, 0},
+             {"none ahead of the arrow", {{500, 700}, {1200, 360}}, -1},
+             {"none", {}, -1},
+         }) {
+        EXPECT_EQ(PointedAt(*arrow, c.buttons), c.expected) << c.what;
     }
 }
 
@@ -89,8 +122,10 @@ TEST(AutoplayDecisions, LooksRoundInLegsThatEachReachFurtherPastTheStart) {
 
 // A HUD as the level shows it, at 1280×720: the aim joystick over the whole
 // screen (its ring the first child), the reticle in the middle with its kill
-// mark, the heat bar, the rocket button with its
-// cooldown bar, and a rocket-unlock screen that starts hidden. A camera at
+// mark, the heat bar, the rocket button with its cooldown bar, a hidden
+// "TAP" hint whose arrow points down at the rocket button, another button,
+// the route bar's mark of a fight spot, and a rocket-unlock screen that
+// starts hidden. A camera at
 // the origin looks along +z at whatever enemies a test places.
 const char* HudScene = R"({"objects": [{"id": "canvas", "components": [{"type": "Canvas"}], "children": [
   {"id": "joystick", "components": [
@@ -113,6 +148,24 @@ const char* HudScene = R"({"objects": [{"id": "canvas", "components": [{"type": 
       "_anchoredPosition": [-120, 120], "_sizeDelta": [160, 160]}, {"type": "Image"}, {"type": "Button"},
       {"type": "RocketButton", "_cooldownSlider": {"ref": "cooldown"}}],
    "children": [{"id": "cooldown", "components": [{"type": "RectTransform"}, {"type": "Slider"}]}]},
+  {"id": "hint", "active": false, "components": [{"type": "RectTransform", "_anchorMin": [1, 0], "_anchorMax": [1, 0],
+      "_anchoredPosition": [-120, 420], "_sizeDelta": [400, 120]}, {"type": "Image"}],
+   "children": [{"id": "hintText", "components": [{"type": "RectTransform", "_sizeDelta": [400, 50]},
+      {"type": "Text", "_text": "TAP TO LAUNCH A ROCKET"}]},
+    {"id": "arrow", "components": [{"type": "RectTransform", "_anchoredPosition": [0, -80], "_sizeDelta": [40, 90]}],
+     "children": [{"id": "shaft", "components": [{"type": "RectTransform", "_anchoredPosition": [0, 18], "_sizeDelta": [14, 54]},
+                    {"type": "Image"}]},
+                  {"id": "head", "components": [{"type": "RectTransform", "_anchoredPosition": [0, -16], "_sizeDelta": [40, 10]},
+                    {"type": "Image"}]},
+                  {"id": "tip", "components": [{"type": "RectTransform", "_anchoredPosition": [0, -30], "_sizeDelta": [16, 10]},
+                    {"type": "Image"}]}]}]},
+  {"id": "other", "components": [{"type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [0, 0],
+      "_anchoredPosition": [120, 120], "_sizeDelta": [160, 160]}, {"type": "Image"}, {"type": "Button"}]},
+  {"id": "spotMark", "components": [{"type": "RectTransform", "_anchorMin": [0, 1], "_anchorMax": [0, 1],
+      "_anchoredPosition": [60, -160], "_sizeDelta": [22, 22]},
+      {"type": "SpotController", "_spotState": [{"ref": "fighting"}, {"ref": "cleared"}], "_spotNumber": 1}],
+   "children": [{"id": "fighting", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+                {"id": "cleared", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}]}]},
   {"id": "unlock", "active": false, "components": [{"type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [1, 1],
       "_sizeDelta": [0, 0]}, {"type": "Image"}, {"type": "GetRocketScreen"}],
    "children": [{"id": "unlockButton", "components": [{"type": "RectTransform", "_sizeDelta": [300, 100]},
@@ -184,7 +237,7 @@ TEST_F(AutoplayOnTheHud, DragsTheJoystickTowardTheNearestEnemyInView) {
     EXPECT_EQ(player->TargetsInView(), 2u);
     EXPECT_TRUE(JoystickOverride::Pressed) << "a target in view: the aim finger holds the joystick";
     EXPECT_GT(joystick->Input().x, 0.3f) << "dragged right, toward the nearest enemy";
-    EXPECT_NEAR(joystick->Input().y, 0.0f, 0.05f);
+    EXPECT_LT(std::abs(joystick->Input().y), 0.2f) << "toward its middle, a little above its feet";
 }
 
 TEST_F(AutoplayOnTheHud, SeesEnemiesThatAreOnlyHitBoxes) {
@@ -297,6 +350,52 @@ TEST_F(AutoplayOnTheHud, TapsThroughAResultScreenAfterAReactionTime) {
     EXPECT_FALSE(JoystickOverride::Pressed) << "the aim finger lets go while a screen is up";
     test.RunFor(AutoPlayer::MaxReactionSeconds);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(AutoplayOnTheHud, TapsTheButtonAHintPointsAtWithNoEnemyInView) {
+    int rockets = 0;
+    int others = 0;
+    Button("rocket").AddListener([&] {
+        ++rockets;
+        test.scene.Find("hint")->SetActive(false);  // the step is done: its hint goes
+    });
+    Button("other").AddListener([&] { ++others; });
+    test.RunFor(1.5);
+    EXPECT_EQ(rockets, 0) << "no hint, no group: the rocket waits";
+    test.scene.Find("hint")->SetActive(true);
+    test.RunFor(AutoPlayer::MinReactionSeconds - 0.05);
+    EXPECT_EQ(rockets, 0) << "a person reads the hint first";
+    test.RunFor(AutoPlayer::MaxReactionSeconds);
+    EXPECT_EQ(rockets, 1) << "the button the arrow points at, though its cooldown bar shows";
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(player->PromptsFollowed(), 1);
+    test.RunFor(1.5);
+    EXPECT_EQ(rockets, 1) << "the hint has gone";
+}
+
+TEST_F(AutoplayOnTheHud, LooksRoundWhileTheRouteBarSaysTheFightRuns) {
+    test.RunFor(AutoPlayer::FightTurnSeconds + 0.5);
+    EXPECT_FALSE(JoystickOverride::Pressed) << "no fight and nothing seen: the aim rests";
+    test.scene.Find("fighting")->SetActive(true);
+    test.RunFor(AutoPlayer::FightTurnSeconds - 0.5);
+    EXPECT_FALSE(JoystickOverride::Pressed) << "the fight camera turns to the group first";
+    test.RunFor(1.0);
+    EXPECT_TRUE(JoystickOverride::Pressed) << "an enemy the fight still counts is out of view: look round";
+    test.scene.Find("fighting")->SetActive(false);
+    test.scene.Find("cleared")->SetActive(true);
+    test.RunFor(0.5);
+    EXPECT_FALSE(JoystickOverride::Pressed) << "the fight is over";
+}
+
+TEST_F(AutoplayOnTheHud, TurnsTowardAnEnemyThatShowsOnlyAtTheScreensTopEdge) {
+    // A helicopter high above the view, its tail dipping into the picture:
+    // the middle of its box lies past the top of the screen.
+    Place(R"({"id": "helicopter", "tag": "Helicopter", "components": [{"type": "BoxCollider", "_size": [2, 20, 2]}]})",
+          {0, 30, 40});
+    test.RunFor(0.5);
+    ASSERT_EQ(player->TargetsInView(), 1u);
+    EXPECT_TRUE(JoystickOverride::Pressed);
+    EXPECT_GT(joystick->Input().y, 0.3f) << "pitching up onto it";
 }
 
 }  // namespace
