@@ -313,7 +313,7 @@ PLANS = {
     ]},
     6: {'spots': [
         [('soldier', 0), ('armored', 1), ('soldier', 2), ('barrel', 1, 1.0)],
-        [('armed', -30, 60, -6, 36), ('soldier', 1), ('soldier', 2), ('road', 'fence', 45, 0)],
+        [('armed', -30, 60, -6, 36), ('soldier', 1), ('soldier', 2)],
         [('heli', -4, 36), ('heli', 8, 44), ('prop', 'hideout', 2, 14)],
         [('tank', -28, 64, -6, 40), ('armored', 0), ('soldier', 1)],
     ]},
