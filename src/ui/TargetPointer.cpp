@@ -86,11 +86,34 @@ void TargetPointer::LateUpdate() {
     _minDistance = std::clamp(_minDistance, 0.0f, distance);
 
     const platform::Vector3 screenPoint = camera->WorldToScreenPoint(ray.GetPoint(_minDistance));
+    marker->GetTransform().SetRotation(GetIconRotation(planeIndex));
     if (auto* rect = marker->GetComponent<platform::RectTransform>()) {
         rect->SetPosition({screenPoint.x, screenPoint.y});
+        KeepWholeOnScreen(*rect, *camera);
     }
-    marker->GetTransform().SetRotation(GetIconRotation(planeIndex));
     marker->SetActive(distance > _minDistance + _distanceForMarker);
+}
+
+void TargetPointer::KeepWholeOnScreen(platform::RectTransform& rect, const platform::Camera& camera) {
+    // The crossing lies on the screen's edge; centred there, half the marker
+    // would be cut off. It moves in until all of it, as turned, shows.
+    platform::Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    platform::Vector2 high = -low;
+    for (const platform::Vector2& corner : rect.DrawnCorners()) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    const platform::Vector2 screen{static_cast<float>(camera.PixelWidth()), static_cast<float>(camera.PixelHeight())};
+    const auto inward = [](float from, float to, float size) {
+        if (from < 0.0f) {
+            return -from;
+        }
+        return to > size ? size - to : 0.0f;
+    };
+    const platform::Vector2 shift{inward(low.x, high.x, screen.x), inward(low.y, high.y, screen.y)};
+    if (std::isfinite(shift.x) && std::isfinite(shift.y)) {
+        rect.SetPosition(rect.Position() + shift);
+    }
 }
 
 void TargetPointer::CheckContent(platform::ContentChecks& checks) const {

@@ -11,6 +11,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/math/MathTypes.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 #include <limits>
 #include <optional>
@@ -20,8 +21,9 @@ namespace Implementations::UI {
 // A marker on the display that points to a target outside the view. Each
 // frame, after the regular updates, it follows the line from the player to
 // the target: where that line first leaves the view through a side of the
-// screen, the marker sits on that edge, turned to point outward; while the
-// target is in view (within the margin) the marker hides.
+// screen, the marker sits on that edge, turned to point outward and moved in
+// just enough to show whole; while the target is in view (within the
+// margin) the marker hides.
 class TargetPointer final : public platform::Component {
 public:
     static void Describe(platform::TypeSchema<TargetPointer>& schema) {
@@ -53,6 +55,9 @@ public:
     void CheckContent(platform::ContentChecks& checks) const;
 
 private:
+    // Moves the marker in from the screen's edges until all of it shows.
+    static void KeepWholeOnScreen(platform::RectTransform& rect, const platform::Camera& camera);
+
     platform::Handle<platform::GameObject> _marker;
     platform::Handle<platform::Transform> _target;
     float _distanceForMarker = 0.0f;

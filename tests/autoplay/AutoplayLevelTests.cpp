@@ -323,7 +323,10 @@ TEST(AutoplayLevel, PlaysTheSixLevelsInARowBuyingUpgradesBetweenThem) {
         }
         EXPECT_EQ(after.money, money);
         EXPECT_EQ(after.price, price);
-        if (here < Implementations::Autoplay::AutoPlayer::MaxPurchasesPerScreen) {
+        // While no level has been won the upgrade screen shows only start (a
+        // first level played again after a loss): there is nothing to buy.
+        const bool upgradesShown = after.counterLevel > 1;
+        if (upgradesShown && here < Implementations::Autoplay::AutoPlayer::MaxPurchasesPerScreen) {
             for (const auto& [stat, next] : price) {
                 EXPECT_GT(next, money) << stat << " was affordable and not bought";
             }

@@ -74,11 +74,12 @@ TEST_F(Pointer, TargetBeyondAnEdgeShowsTheMarkerOnThatEdgeTurnedOutward) {
         float y;
     };
     const float any = std::nanf("");
-    const Case cases[] = {{"left", {-200, 0, 30}, 90, 0, 360},
-                          {"right", {200, 0, 30}, -90, 1280, 360},
-                          {"bottom", {0, -200, 30}, 180, 640, 0},
-                          {"top", {0, 200, 30}, 0, 640, 720},
-                          {"top before right", {60, 200, 30}, 0, any, 720}};
+    // On the edge, moved in by half the 40x40 marker so that all of it shows.
+    const Case cases[] = {{"left", {-200, 0, 30}, 90, 20, 360},
+                          {"right", {200, 0, 30}, -90, 1260, 360},
+                          {"bottom", {0, -200, 30}, 180, 640, 20},
+                          {"top", {0, 200, 30}, 0, 640, 700},
+                          {"top before right", {60, 200, 30}, 0, any, 700}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edge);
         Aim(c.target);
@@ -112,7 +113,7 @@ TEST_F(Pointer, PlayerBelowTheViewCountsOnlyWhereTheLineLeavesIt) {
     Aim({-200, 0, 30});
     EXPECT_TRUE(Marker().ActiveSelf());
     EXPECT_NEAR(Turn(), 90, 0.01) << "it leaves through the left edge";
-    EXPECT_NEAR(MarkerAt().x, 0, 0.5);
+    EXPECT_NEAR(MarkerAt().x, 20, 0.5);
 }
 
 TEST_F(Pointer, TargetOnThePlayerCrossesNothingAndHides) {

@@ -127,8 +127,8 @@ void DrawAndCheck(const std::string& size) {
     // The health bar, top left: 460x48 at (40, 40), its fill inset by 4 and 80 % long.
     ExpectColour(picture, layout.FromTop(44 + 0.4f * 452, 64), {0x57, 0xcc, 0x99}, "health fill");
     ExpectColour(picture, layout.FromTop(44 + 0.95f * 452, 64), {0x1d, 0x22, 0x28}, "health bar past the fill");
-    // The heat bar below it: 460x30 at (40, 104), 30 % heat in the cool colour.
-    ExpectColour(picture, layout.FromTop(44 + 0.15f * 452, 119), {0x4c, 0xc9, 0xf0}, "heat fill");
+    // The heat bar below it: 460x30 at (40, 104), 30 % heat in the cool colour (sampled past its label).
+    ExpectColour(picture, layout.FromTop(44 + 0.28f * 452, 119), {0x4c, 0xc9, 0xf0}, "heat fill");
     ExpectColour(picture, layout.FromTop(44 + 0.6f * 452, 119), {0x1d, 0x22, 0x28}, "heat bar past the fill");
     // Route progress across the top at y 160, half driven, with level 2's marks at 30, 60 and 90 %.
     ExpectColour(picture, layout.FromTop(43 + 0.25f * 994, 173), {0xad, 0xb5, 0xbd}, "route fill");

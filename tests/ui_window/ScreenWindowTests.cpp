@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/frontend/WindowFrontend.h"
+#include "platform/render/Camera.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,8 +45,12 @@ constexpr const char* KeepVariable = "IRONROUTE_SCREENS_WINDOW_KEEP";
 
 const std::filesystem::path ContentPack = IRONROUTE_SOURCE_CONTENT_DIR;
 
-// The smallest label height, in window pixels, that still reads.
-constexpr float MinTextPixels = 10.0f;
+// The smallest label height that still reads, in pixels of the default
+// 540x960 window (labels scale with the window's height).
+constexpr float MinTextPixels = 12.0f;
+constexpr float DefaultWindowHeight = 960.0f;
+// The least contrast a label keeps with what is drawn right around it.
+constexpr double MinContrast = 4.5;
 
 struct Colour {
     int r, g, b;
@@ -52,6 +59,16 @@ struct Colour {
 int Distance(Colour a, Colour b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
+
+double Luminance(Colour c) {
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 Colour FromColor(const platform::Color& c) {
     return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
@@ -89,6 +106,62 @@ public:
             }
         }
         return {near, all};
+    }
+    // The box around the pixels of the rectangle (clipped) that are near `colour`; empty when none are.
+    platform::Rect BoundsNear(const platform::Rect& rect, Colour colour, int tolerance) const {
+        int x0 = _width, y0 = _height, x1 = -1, y1 = -1;
+        for (int y = std::max(0, static_cast<int>(rect.Min().y)); y < std::min(_height, static_cast<int>(rect.Max().y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(rect.Min().x)); x < std::min(_width, static_cast<int>(rect.Max().x)); ++x) {
+                if (Distance(At(x, y), colour) <= tolerance) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+            }
+        }
+        if (x1 < 0) {
+            return {};
+        }
+        return {{static_cast<float>(x0), static_cast<float>(y0)},
+                {static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1)}};
+    }
+    // How a label's ink (its colour's pixels in `rect`) contrasts with the
+    // pixels two steps out from it, past the blend of its edges: the median
+    // of those contrasts. Nothing when no ink is found.
+    std::optional<double> InkContrast(const platform::Rect& rect, Colour ink) const {
+        const int x0 = std::max(0, static_cast<int>(rect.Min().x) - 3);
+        const int y0 = std::max(0, static_cast<int>(rect.Min().y) - 3);
+        const int x1 = std::min(_width, static_cast<int>(rect.Max().x) + 3);
+        const int y1 = std::min(_height, static_cast<int>(rect.Max().y) + 3);
+        const auto isInk = [&](int x, int y) {
+            return x >= x0 && y >= y0 && x < x1 && y < y1 && Distance(At(x, y), ink) <= 40;
+        };
+        const auto near = [&](int x, int y, int reach) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    if (isInk(x + dx, y + dy)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        const double inkLuminance = Luminance(ink);
+        std::vector<double> contrasts;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (!isInk(x, y) && !near(x, y, 1) && near(x, y, 2)) {
+                    contrasts.push_back(Contrast(inkLuminance, Luminance(At(x, y))));
+                }
+            }
+        }
+        if (contrasts.empty()) {
+            return std::nullopt;
+        }
+        std::nth_element(contrasts.begin(), contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() / 2),
+                         contrasts.end());
+        return contrasts[contrasts.size() / 2];
     }
     std::size_t DistinctColours() const {
         std::set<int> colours;
@@ -280,14 +353,16 @@ void CheckScreen(const platform::World& world, const ScreenCase& screen,
             << box.Max().y << " leaves the " << window.size.x << "x" << window.size.y << " window";
         if (const auto* text = object->GetComponent<platform::Text>()) {
             const float pixels = static_cast<float>(text->FontSize()) * layout->ScaleFactor();
-            EXPECT_GE(pixels, MinTextPixels)
+            EXPECT_GE(pixels * DefaultWindowHeight / static_cast<float>(picture.Height()), MinTextPixels)
                 << "\"" << text->GetText() << "\" is too small to read";
-            if (text->GetColor().a >
-                0.95f) {  // a see-through label's colour depends on what is behind
-                const auto [inked, all] = picture.CountNear(box, FromColor(text->GetColor()), 60);
-                EXPECT_GE(inked, 6) << "\"" << text->GetText() << "\" is not drawn in its box (of "
-                                    << all << " pixels)";
-            }
+            EXPECT_GT(text->GetColor().a, 0.95f)
+                << "\"" << text->GetText() << "\" is see-through: how it reads depends on what is behind";
+            const auto [inked, all] = picture.CountNear(box, FromColor(text->GetColor()), 60);
+            EXPECT_GE(inked, 6) << "\"" << text->GetText() << "\" is not drawn in its box (of " << all
+                                << " pixels)";
+            const std::optional<double> contrast = picture.InkContrast(box, FromColor(text->GetColor()));
+            ASSERT_TRUE(contrast.has_value()) << "\"" << text->GetText() << "\"";
+            EXPECT_GE(*contrast, MinContrast) << "\"" << text->GetText() << "\" against what is around it";
         }
     }
     for (std::size_t i = 0; i < screen.apart.size(); ++i) {
@@ -405,6 +480,96 @@ const ScreenCase RocketScreen{"rocket",
                                {"GetRocketScreen", "button"}},
                               {"GetRocketScreen", "button"}};
 
+// The widths of the pixels near `colour` in each column of `box`, left to right.
+std::vector<int> ColumnSpans(const Picture& picture, const platform::Rect& box, Colour colour) {
+    std::vector<int> spans;
+    for (int x = static_cast<int>(box.Min().x); x < static_cast<int>(box.Max().x); ++x) {
+        const platform::Rect column{{static_cast<float>(x), box.Min().y}, {1.0f, box.size.y}};
+        spans.push_back(picture.CountNear(column, colour, 40).first);
+    }
+    return spans;
+}
+
+// What the level's display draws in play, read from the pictures: the
+// reticle's shot kick draws it larger; the target marker on the left edge
+// points left and shows whole; the heat warning stopped mid-flash and the
+// reticle switched off mid-kill leave nothing behind.
+void CheckDrawnDisplay(ScreenTour& tour) {
+    using namespace Implementations::Game;
+    const Colour white{255, 255, 255};
+    tour.Fire(AimControllerSignal{true});
+    tour.Frames(30);
+
+    platform::GameObject* reticle = FindShown(tour.World(), "Reticle");
+    ASSERT_NE(reticle, nullptr);
+    const platform::Rect reticleBox = reticle->GetComponent<platform::RectTransform>()->WorldRect();
+    const platform::Rect aroundReticle{reticleBox.Center() - reticleBox.size, reticleBox.size * 2.0f};
+    const platform::Rect rest = Picture(tour.Shoot("reticle_rest")).BoundsNear(aroundReticle, white, 30);
+    tour.Fire(AimAnimationSignal{true});
+    const platform::Rect kick = Picture(tour.Shoot("reticle_kick")).BoundsNear(aroundReticle, white, 30);
+    ASSERT_GT(rest.size.x, 4.0f) << "no reticle drawn";
+    EXPECT_NEAR(kick.size.x / rest.size.x, 1.2, 0.07) << "the shot kick scales the reticle up";
+    EXPECT_NEAR(kick.size.y / rest.size.y, 1.2, 0.07);
+
+    // The first fight's look target, moved far to the left of the view.
+    platform::GameObject* pointer = FindShown(tour.World(), "Target Pointer");
+    ASSERT_NE(pointer, nullptr);
+    platform::GameObject* look = pointer->Parent() != nullptr ? pointer->Parent()->FindChild("Look") : nullptr;
+    const platform::Camera* camera = platform::Camera::Main();
+    ASSERT_TRUE(look != nullptr && camera != nullptr);
+    const platform::Transform& eye = camera->GetGameObject().GetTransform();
+    look->GetTransform().SetPosition(eye.Position() - eye.Right() * 300.0f + eye.Forward() * 30.0f);
+    tour.Frames(2);
+    platform::GameObject* marker = FindShown(tour.World(), "Target Marker");
+    ASSERT_NE(marker, nullptr) << "the marker shows for a target beyond the left edge";
+    const Colour markerColour = FromColor(marker->GetComponent<platform::Image>()->GetColor());
+    const Picture pointed(tour.Shoot("marker_left"));
+    const platform::Rect leftStrip{{0, 0}, {static_cast<float>(pointed.Width()) * 0.25f, static_cast<float>(pointed.Height())}};
+    const platform::Rect arrow = pointed.BoundsNear(leftStrip, markerColour, 40);
+    const platform::Vector2 laidOut = marker->GetComponent<platform::RectTransform>()->WorldRect().size;
+    ASSERT_GT(arrow.size.x, 4.0f) << "no marker drawn on the left edge";
+    EXPECT_GT(arrow.Min().x, 0.5f) << "the marker is cut off by the edge";
+    // Drawn pointing up its arrow is 0.85 of its rectangle's height long; turned +90° that runs across.
+    EXPECT_NEAR(arrow.size.x, 0.85f * laidOut.y, 0.15f * laidOut.y) << "turned: its length runs across";
+    EXPECT_LT(arrow.size.y, arrow.size.x);
+    const std::vector<int> spans = ColumnSpans(pointed, arrow, markerColour);
+    const int tipSide = *std::max_element(spans.begin(), spans.begin() + static_cast<std::ptrdiff_t>(spans.size() / 3));
+    const int tailSide = *std::max_element(spans.end() - static_cast<std::ptrdiff_t>(spans.size() / 3), spans.end());
+    EXPECT_GT(tipSide, tailSide * 3 / 2) << "its head, the wide end, is on the left: it points left (+90°)";
+
+    // Heat warning: flashing, then stopped mid-flash.
+    platform::GameObject* heatBack = FindShown(tour.World(), "Heat Bar Back");
+    ASSERT_NE(heatBack, nullptr);
+    const platform::Rect heatBox = heatBack->GetComponent<platform::RectTransform>()->WorldRect();
+    const platform::Rect pastFill{{heatBox.Min().x + heatBox.size.x * 0.7f, heatBox.Min().y + heatBox.size.y * 0.3f},
+                                  {heatBox.size.x * 0.2f, heatBox.size.y * 0.4f}};
+    const Colour barColour = FromColor(heatBack->GetComponent<platform::Image>()->GetColor());
+    tour.Fire(OverheatUIAnimationSignal{true});
+    tour.Frames(8);
+    const auto [flashing, flashAll] = Picture(tour.Shoot("heat_flash")).CountNear(pastFill, barColour, 30);
+    EXPECT_LT(flashing * 2, flashAll) << "the warning tints the bar while it flashes";
+    tour.Fire(OverheatUIAnimationSignal{false});
+    const auto [plain, plainAll] = Picture(tour.Shoot("heat_stopped")).CountNear(pastFill, barColour, 30);
+    EXPECT_EQ(plain, plainAll) << "a stopped warning leaves no tint on the bar";
+
+    // The kill mark, cut short as the first fight's tutorial lifts the aim
+    // onto its dimming overlay and hands it back.
+    const platform::Rect aroundMark{reticleBox.Center() - reticleBox.size * 0.5f, reticleBox.size};
+    const Colour killRed{0xe6, 0x39, 0x46};
+    tour.Fire(AimShotSignal{AimShotSignal::ShootResult::Kill, {}});
+    tour.Frames(5);
+    EXPECT_GT(Picture(tour.Shoot("kill_mark")).CountNear(aroundMark, killRed, 40).first, 20) << "the kill mark shows";
+    platform::GameObject* aim = reticle->Parent();
+    ASSERT_NE(aim, nullptr);
+    aim->SetActive(false);
+    tour.Frames(2);
+    aim->SetActive(true);
+    tour.Fire(AimControllerSignal{true});
+    tour.Frames(2);
+    EXPECT_EQ(Picture(tour.Shoot("kill_mark_after")).CountNear(aroundMark, killRed, 40).first, 0)
+        << "the kill mark stays on after the reticle was switched off mid-kill";
+}
+
 // Plays from the start screen to a level, its display, a loss, a retry, a
 // win, the next level's upgrade screen and its rocket unlock, checking each
 // screen's picture on the way.
@@ -441,6 +606,7 @@ void TourAt(const std::string& sizeText) {
     ASSERT_TRUE(tour.RunUntil(hudUp)) << "the tap on start did not begin the level";
     tour.Frames(60);
     check(HudScreen);
+    CheckDrawnDisplay(tour);
 
     tour.Fire(GameplayResultSignal{false});
     ASSERT_TRUE(tour.RunUntil([&] {

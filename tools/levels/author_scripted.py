@@ -71,6 +71,19 @@ def arrow(oid, name, anchor, pos, up=True, color='#ffd166'):
     return {'id': oid, 'name': name, 'components': [rect(anchor, [0.5, 0.5], pos, [40, 90])], 'children': parts}
 
 
+def pointer_arrow(oid, name, color):
+    """The off-screen target marker: one shape, 56 wide and 84 long, pointing
+    up, a dark rim under the coloured arrow so it reads on sky and sand."""
+    rim = [0, 0, 0, 0.75]
+    parts = [{'shape': 'bar', 'from': [0, -0.5], 'to': [0, 0.05], 'thickness': 0.42, 'color': rim},
+             {'shape': 'polygon', 'points': [[-0.5, 0.0], [0.5, 0.0], [0, 0.5]], 'color': rim},
+             {'shape': 'bar', 'from': [0, -0.43], 'to': [0, 0.1], 'thickness': 0.24},
+             {'shape': 'polygon', 'points': [[-0.36, 0.06], [0.36, 0.06], [0, 0.42]]}]
+    return {'id': oid, 'name': name, 'components': [
+        rect([0.5, 0.5], [0.5, 0.5], [0, 0], [56, 84]),
+        {'type': 'Image', '_color': color, '_raycastTarget': False, '_shape': {'parts': parts}}]}
+
+
 def panel(oid, name, anchor, pivot, pos, size, lines, active=True, extra=()):
     """A dark box of hint lines; `lines` are (text, font size) from the top."""
     children = []
@@ -186,7 +199,7 @@ def author_pointer(level, target):
     spot = next(o for o in objects if any(c.get('id') == target for c in o.get('children', [])))
     spot['children'].append({'id': 'tp_pointer', 'name': 'Target Pointer', 'components': [{
         'type': 'TargetPointer', '_marker': ref('tp_marker'), '_target': ref(target), '_distanceForMarker': 4}]})
-    marker = arrow('tp_marker', 'Target Marker', [0.5, 0.5], [0, 0], color='#ff6b5b')
+    marker = pointer_arrow('tp_marker', 'Target Marker', '#ff6b5b')
     marker['active'] = False
     objects.append({'id': 'tp_canvas', 'name': 'Pointer Canvas', 'components': [{'type': 'Canvas'}, full()],
                     'children': [marker]})

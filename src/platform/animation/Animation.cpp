@@ -93,9 +93,7 @@ bool Animation::Play(std::string_view name) {
     if (state == nullptr) {
         return false;
     }
-    for (State& other : _states) {
-        other.playing = false;
-    }
+    StopPlaying(nullptr);
     StartState(*state, 1.0f);
     return true;
 }
@@ -128,16 +126,33 @@ bool Animation::CrossFade(std::string_view name, float fadeLength) {
 
 void Animation::Stop() {
     AdoptAuthoredClips();
-    for (State& state : _states) {
-        state.playing = false;
-    }
+    StopPlaying(nullptr);
     ++_changes;
 }
 
 void Animation::Stop(std::string_view name) {
     if (State* state = Find(name)) {
-        state->playing = false;
+        StopPlaying(state);
         ++_changes;
+    }
+}
+
+void Animation::StopPlaying(State* only) {
+    // Latest first, so where two clips drive one property the value the
+    // earliest of them found is the one left.
+    ScratchList<std::pair<unsigned long, std::size_t>> order;
+    for (std::size_t i = 0; i < _states.size(); ++i) {
+        if (_states[i].playing && (only == nullptr || only == &_states[i])) {
+            order->emplace_back(_states[i].startOrder, i);
+        }
+    }
+    std::sort(order->rbegin(), order->rend());
+    for (const auto& [startOrder, index] : *order) {
+        State& state = _states[index];
+        state.playing = false;
+        if (HasGameObject()) {
+            state.playback.PutBackIfCutShort(GetGameObject());
+        }
     }
 }
 
@@ -156,7 +171,7 @@ float Animation::Weight(std::string_view name) const {
 }
 
 void Animation::StartState(State& state, float weight) {
-    state.playback = ClipPlayback(state.clip);
+    state.playback.Reset(state.clip);
     state.playing = true;
     state.weight = weight;
     state.targetWeight = weight;
@@ -188,7 +203,16 @@ void Animation::StepWeight(State& state, float seconds) {
 
 void Animation::Start() {
     AdoptAuthoredClips();
+    _started = true;
     if (_playAutomatically && !_defaultClip.empty() && !IsPlaying()) {
+        Play();
+    }
+}
+
+void Animation::OnEnable() {
+    // A pooled effect is enabled again for each use: it plays from the start
+    // each time, not only the first.
+    if (_started && _playAutomatically && !_defaultClip.empty()) {
         Play();
     }
 }

@@ -17,8 +17,10 @@ namespace platform {
 // moving the properties it drives its weight's part of the way from where
 // the ones before left them, so a clip at full weight started last wins.
 // A clip that does not loop stops at its end, after posing its last frame
-// and sending its last events. Runs in Update with scaled time; with play
-// automatically set it starts the default clip when it starts. Content
+// and sending its last events; one stopped before its end puts back what it
+// found (see Stop). Runs in Update with scaled time; with play
+// automatically set it starts the default clip when it starts, and afresh
+// each time it is enabled again (a pooled effect's next use). Content
 // authors its clips (`_clips`), `_defaultClip` and `_playAutomatically`; the
 // authored clips join the player at its first use.
 class Animation final : public Component {
@@ -46,7 +48,11 @@ public:
     // Fades this clip in to full weight and every other one out, stopping
     // them once faded.
     bool CrossFade(std::string_view name, float fadeLength = 0.3f);
-    // Stops every clip (or one), leaving the object as posed.
+    // Stops every clip (or one). A clip stopped before its end, here or by
+    // Play replacing it, puts back the values it found on what it drives
+    // when it started: a warning flash stopped mid-flash leaves the colour
+    // it found. A clip that played to its end keeps its last frame, and one
+    // faded out by CrossFade hands its properties over as it fades.
     void Stop();
     void Stop(std::string_view name);
 
@@ -61,6 +67,7 @@ public:
     void Advance(float seconds);
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
@@ -81,6 +88,8 @@ private:
     // Moves the authored clips into the player; they are added in authored order.
     void AdoptAuthoredClips();
     void StartState(State& state, float weight);
+    // Stops the playing clips (or only `only`), each putting back what it found.
+    void StopPlaying(State* only);
     static void FadeTo(State& state, float target, float fadeLength);
     static void StepWeight(State& state, float seconds);
     void StepStates(float seconds);
@@ -90,6 +99,7 @@ private:
     std::string _defaultClip;
     bool _playAutomatically = true;
     unsigned long _starts = 0;
+    bool _started = false;
     unsigned _changes = 0;  // lets a running event pass see that clips were started or stopped
 };
 

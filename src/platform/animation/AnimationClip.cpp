@@ -152,4 +152,79 @@ void AnimationClip::Sample(GameObject& root, float clipTime, float weight) const
     }
 }
 
+namespace {
+
+bool IsRotation(AnimatedProperty property) {
+    return property >= AnimatedProperty::LocalEulerX && property <= AnimatedProperty::LocalEulerZ;
+}
+
+float ReadProperty(GameObject& object, AnimatedProperty property) {
+    const Transform& transform = object.GetTransform();
+    const int index = static_cast<int>(property);
+    if (property <= AnimatedProperty::LocalPositionZ) {
+        return transform.LocalPosition()[index - static_cast<int>(AnimatedProperty::LocalPositionX)];
+    }
+    if (property >= AnimatedProperty::LocalScaleX && property <= AnimatedProperty::LocalScaleZ) {
+        return transform.LocalScale()[index - static_cast<int>(AnimatedProperty::LocalScaleX)];
+    }
+    if (property == AnimatedProperty::FillAmount) {
+        const FillAnimated* fill = Animated<FillAnimated>(object);
+        return fill != nullptr ? fill->AnimatedFill() : 0.0f;
+    }
+    if (property == AnimatedProperty::Active) {
+        return object.ActiveSelf() ? 1.0f : 0.0f;
+    }
+    const ColorAnimated* graphic = Animated<ColorAnimated>(object);
+    if (graphic == nullptr) {
+        return 0.0f;
+    }
+    const Color color = graphic->AnimatedColor();
+    const float channels[] = {color.r, color.g, color.b, color.a};
+    return channels[index - static_cast<int>(AnimatedProperty::ColorR)];
+}
+
+}  // namespace
+
+void AnimationClip::CaptureRestPose(GameObject& root, ClipRestPose& pose) const {
+    pose.entries.resize(_curves.size());
+    for (std::size_t i = 0; i < _curves.size(); ++i) {
+        ClipRestPose::Entry& entry = pose.entries[i];
+        GameObject* object = FindPath(root, _curves[i].path);
+        entry.found = object != nullptr && !_curves[i].curve.Empty();
+        if (!entry.found) {
+            continue;
+        }
+        if (IsRotation(_curves[i].property)) {
+            entry.rotation = object->GetTransform().LocalRotation();
+        } else {
+            entry.value = ReadProperty(*object, _curves[i].property);
+        }
+    }
+}
+
+void AnimationClip::ApplyRestPose(GameObject& root, const ClipRestPose& pose) const {
+    const std::size_t count = std::min(pose.entries.size(), _curves.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const ClipRestPose::Entry& entry = pose.entries[i];
+        GameObject* object = entry.found ? FindPath(root, _curves[i].path) : nullptr;
+        if (object == nullptr) {
+            continue;
+        }
+        const AnimatedProperty property = _curves[i].property;
+        if (IsRotation(property)) {
+            object->GetTransform().SetLocalRotation(entry.rotation);
+        } else if (property == AnimatedProperty::Active) {
+            object->SetActive(entry.value > 0.5f);
+        } else if (property <= AnimatedProperty::LocalScaleZ) {
+            ApplyVectorComponent(*object, property, entry.value, 1.0f);
+        } else if (property == AnimatedProperty::FillAmount) {
+            if (FillAnimated* fill = Animated<FillAnimated>(*object)) {
+                fill->SetAnimatedFill(entry.value);
+            }
+        } else {
+            ApplyColor(*object, property, entry.value, 1.0f);
+        }
+    }
+}
+
 }  // namespace platform

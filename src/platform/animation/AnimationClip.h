@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationCurve.h"
 #include "platform/content/MethodInfo.h"
+#include "platform/math/MathTypes.h"
 
 #include <algorithm>
 #include <string>
@@ -40,6 +41,18 @@ struct CurveBinding {
     AnimationCurve curve;
 };
 
+// The values a clip found on the properties it drives when it started: one
+// entry per curve, in the clip's curve order. Kept by the playback and
+// refilled in place, so starting a clip again allocates nothing.
+struct ClipRestPose {
+    struct Entry {
+        bool found = false;  // the object at the curve's path was there
+        float value = 0.0f;
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};  // for rotation curves: the whole local rotation
+    };
+    std::vector<Entry> entries;
+};
+
 // An authored animation: curves over properties and events at times, over a
 // length in seconds, played once or looping. Clips are immutable once
 // authored and shared by every player that uses them.
@@ -67,6 +80,12 @@ public:
     // below 1 moves each property only that part of the way from where it is.
     // Paths or components that are missing are skipped.
     void Sample(GameObject& root, float clipTime, float weight = 1.0f) const;
+
+    // Reads the present values of everything the clip drives into `pose`,
+    // and puts them back: how a clip cut short puts back what it found (see
+    // Animation::Stop and Animator).
+    void CaptureRestPose(GameObject& root, ClipRestPose& pose) const;
+    void ApplyRestPose(GameObject& root, const ClipRestPose& pose) const;
 
     // Calls visit(event) for every event whose moment lies after `from` and
     // at or before `to`, in elapsed seconds of playing, once for every pass of

@@ -169,6 +169,13 @@ void Animator::OnEnable() {
     }
 }
 
+void Animator::OnDisable() {
+    // The state is left for good: enabling enters the default state afresh.
+    if (HasGameObject()) {
+        _playback.PutBackIfCutShort(GetGameObject());
+    }
+}
+
 void Animator::Update() { Advance(Time::DeltaTime()); }
 
 void Animator::Advance(float seconds) {
@@ -224,7 +231,7 @@ void Animator::Enter(int state, double normalizedTime) {
     }
     _state = state;
     const AnimatorState& authored = _controller->States()[static_cast<std::size_t>(state)];
-    _playback = ClipPlayback(authored.clip);
+    _playback.Reset(authored.clip);
     const double length = authored.clip ? authored.clip->Length() : 0.0;
     _playback.Restart(normalizedTime * length);
     ++_stateChanges;

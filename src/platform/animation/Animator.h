@@ -20,8 +20,11 @@ namespace platform {
 // over. Entering a state starts its clip from the beginning. The animator
 // enters the default state when it is enabled; parameter values survive.
 // A parameter the controller lacks, or of another type, is logged and
-// ignored. Disabling the animator freezes it where it is. Content authors
-// its `_controller` (see AuthoredController) and `_speed`.
+// ignored. A transition hands what the old state's clip drove over to the
+// new state as it stands. Disabling the animator cuts its state short: its
+// clip puts back the values it found when the state was entered (unless it
+// had played to its end), since enabling enters the default state afresh.
+// Content authors its `_controller` (see AuthoredController) and `_speed`.
 class Animator final : public Component {
 public:
     static void Describe(TypeSchema<Animator>& schema);
@@ -57,6 +60,7 @@ public:
     void Advance(float seconds);
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:

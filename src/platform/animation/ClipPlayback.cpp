@@ -4,6 +4,20 @@
 
 namespace platform {
 
+void ClipPlayback::Reset(std::shared_ptr<const AnimationClip> clip) {
+    _clip = std::move(clip);
+    _elapsed = 0.0;
+    _eventsSentTo = -1.0;
+    _restTaken = false;
+}
+
+void ClipPlayback::PutBackIfCutShort(GameObject& root) {
+    if (_restTaken && _clip != nullptr && !Finished()) {
+        _clip->ApplyRestPose(root, _rest);
+    }
+    _restTaken = false;
+}
+
 void ClipPlayback::Restart(double seconds) {
     _elapsed = seconds;
     _eventsSentTo = seconds > 0.0 ? seconds : -1.0;
@@ -20,6 +34,10 @@ void ClipPlayback::Step(GameObject& root, double seconds, float weight,
                         const std::function<bool()>& stillPlaying) {
     if (_clip == nullptr) {
         return;
+    }
+    if (!_restTaken) {
+        _clip->CaptureRestPose(root, _rest);
+        _restTaken = true;
     }
     _elapsed += seconds > 0.0 ? seconds : 0.0;
     _clip->Sample(root, _clip->ClipTime(_elapsed), weight);

@@ -16,6 +16,9 @@ public:
     ClipPlayback() = default;
     explicit ClipPlayback(std::shared_ptr<const AnimationClip> clip) : _clip(std::move(clip)) {}
 
+    // Starts `clip` afresh in this playback, keeping its buffers.
+    void Reset(std::shared_ptr<const AnimationClip> clip);
+
     const AnimationClip* Clip() const { return _clip.get(); }
     double Elapsed() const { return _elapsed; }
     // Back to the start (or `seconds` in), with the events from there still to come.
@@ -30,12 +33,20 @@ public:
     // passed over to AnimationEvents. Before each event `stillPlaying` is
     // asked whether to go on: false when an earlier event changed or
     // destroyed the player, and the remaining events are dropped.
+    // The first step reads what the clip found on the properties it drives.
     void Step(GameObject& root, double seconds, float weight, const std::function<bool()>& stillPlaying);
+
+    // A clip cut short (stopped, replaced, its animator disabled) puts back
+    // the values it found; one that played to its end keeps its last frame.
+    // Does nothing before the first step or a second time.
+    void PutBackIfCutShort(GameObject& root);
 
 private:
     std::shared_ptr<const AnimationClip> _clip;
     double _elapsed = 0.0;
     double _eventsSentTo = -1.0;  // negative: the events at time 0 are still due
+    ClipRestPose _rest;
+    bool _restTaken = false;
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiScreen.h"
+#include "platform/ui/UiShape.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -47,6 +48,27 @@ constexpr float FontBakeSize = 64.0f;
 constexpr float DisplayShare = 0.92f;
 
 ImU32 ToImGui(const Color& color) { return ImGui::ColorConvertFloat4ToU32({color.r, color.g, color.b, color.a}); }
+
+// A label's outline: this share of its height, and never thinner than this.
+constexpr float OutlineShare = 1.0f / 12.0f;
+constexpr float OutlineMinPixels = 2.0f;
+constexpr std::array<std::pair<float, float>, 8> OutlineDirections = {
+    {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7f, -0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {0.7f, 0.7f}}};
+// How many straight pieces a ring or a disc is drawn with.
+constexpr int RoundSegments = 40;
+constexpr float Pi = 3.14159265358979f;
+
+float Linear(float channel) {
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+// Black around a light label, white around a dark one. The switch sits
+// where both stand 4.5:1 from the label's own colour, so every label
+// contrasts at least that much with its outline.
+Color OutlineColor(const Color& text) {
+    const float luminance = 0.2126f * Linear(text.r) + 0.7152f * Linear(text.g) + 0.0722f * Linear(text.b);
+    return luminance > 0.179f ? Color{0.0f, 0.0f, 0.0f, text.a} : Color{1.0f, 1.0f, 1.0f, text.a};
+}
 
 // The software rasterizer (no GPU, as under a virtual display) shades with one
 // thread per core by default; past a handful they add little to a window's
@@ -105,6 +127,7 @@ struct WindowFrontend::Impl {
     std::map<SDL_FingerID, int> fingers;  // touch fingers to pointer ids 1, 2, ...
     std::vector<Canvas*> canvases;
     std::vector<Graphic*> graphics;
+    mutable std::vector<ImVec2> shapePoints;
     std::vector<double> frameMs;
     std::optional<std::filesystem::path> captureFile;
     std::optional<bool> captureWritten;
@@ -139,12 +162,133 @@ struct WindowFrontend::Impl {
         return id;
     }
 
-    void DrawText(ImDrawList& draw, const Text& text, const ImVec2& min, const ImVec2& max, float pixelSize) const {
+    // A label centred on `centre`, `pixelSize` tall, turned by `angle`
+    // (radians, window space), with an outline in the colour that stands out
+    // from the label's own, so it reads on whatever is behind it.
+    void DrawText(ImDrawList& draw, const Text& text, const ImVec2& centre, float pixelSize, float angle) const {
         ImFont* face = font != nullptr ? font : ImGui::GetFont();
         const char* label = text.GetText().c_str();
         const ImVec2 extent = face->CalcTextSizeA(pixelSize, FLT_MAX, 0, label);
-        const ImVec2 at{(min.x + max.x - extent.x) * 0.5f, (min.y + max.y - extent.y) * 0.5f};
-        draw.AddText(face, pixelSize, at, ToImGui(text.GetColor()), label);
+        const ImVec2 at{centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f};
+        const int firstVertex = draw.VtxBuffer.Size;
+        const Color color = text.GetColor();
+        const ImU32 outline = ToImGui(OutlineColor(color));
+        const float width = std::max(OutlineMinPixels, pixelSize * OutlineShare);
+        for (const auto& [dx, dy] : OutlineDirections) {
+            draw.AddText(face, pixelSize, {at.x + dx * width, at.y + dy * width}, outline, label);
+        }
+        draw.AddText(face, pixelSize, at, ToImGui(color), label);
+        if (std::abs(angle) > 1e-4f) {
+            const float c = std::cos(angle);
+            const float s = std::sin(angle);
+            for (int i = firstVertex; i < draw.VtxBuffer.Size; ++i) {
+                ImVec2& pos = draw.VtxBuffer[i].pos;
+                const float x = pos.x - centre.x;
+                const float y = pos.y - centre.y;
+                pos = {centre.x + x * c - y * s, centre.y + x * s + y * c};
+            }
+        }
+    }
+
+    // Draws a graphic laid out in `rect`, with `toWindow` taking a point of
+    // the layout's space to the window (nothing for a point behind the eye),
+    // and `pixelsPerUnit` the window pixels one layout unit spans.
+    template <typename ToWindowPoint>
+    void DrawGraphic(ImDrawList& draw, const Graphic& graphic, const Rect& rect, const ToWindowPoint& toWindow,
+                     float pixelsPerUnit) const {
+        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+            if (!image->Shape().Empty()) {
+                DrawShape(draw, image->Shape(), image->GetColor(), rect, toWindow);
+                return;
+            }
+            const Vector2 max{rect.Min().x + rect.size.x * image->FillAmount(), rect.Max().y};
+            const auto a = toWindow(rect.Min());
+            const auto b = toWindow(Vector2(max.x, rect.Min().y));
+            const auto c = toWindow(max);
+            const auto d = toWindow(Vector2(rect.Min().x, max.y));
+            if (a && b && c && d) {
+                draw.AddQuadFilled(*a, *b, *c, *d, ToImGui(image->GetColor()));
+            }
+        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+            const auto centre = toWindow(rect.Center());
+            const auto right = toWindow(rect.Center() + Vector2(1.0f, 0.0f));
+            const auto up = toWindow(rect.Center() + Vector2(0.0f, 1.0f));
+            if (centre && right && up) {
+                const float across = std::hypot(right->x - centre->x, right->y - centre->y);
+                const float tall = std::hypot(up->x - centre->x, up->y - centre->y);
+                const float perUnit = std::sqrt(across * tall);
+                const float angle = std::atan2(right->y - centre->y, right->x - centre->x);
+                if (perUnit > 0.0f) {
+                    DrawText(draw, *text, *centre, static_cast<float>(text->FontSize()) * perUnit * pixelsPerUnit,
+                             angle);
+                }
+            }
+        }
+    }
+
+    // A shape's parts, from its rectangle's own space (centre 0, edges ±0.5).
+    template <typename ToWindowPoint>
+    void DrawShape(ImDrawList& draw, const UiShape& shape, const Color& tint, const Rect& rect,
+                   const ToWindowPoint& toWindow) const {
+        const auto place = [&](const Vector2& unit) { return toWindow(rect.Center() + unit * rect.size); };
+        std::vector<ImVec2>& points = shapePoints;
+        for (const UiShapePart& part : shape.parts) {
+            const Color color{tint.r * part.color.r, tint.g * part.color.g, tint.b * part.color.b,
+                              tint.a * part.color.a};
+            const ImU32 fill = ToImGui(color);
+            points.clear();
+            bool placed = true;
+            const auto add = [&](const Vector2& unit) {
+                const auto at = place(unit);
+                placed = placed && at.has_value();
+                points.push_back(at.value_or(ImVec2{0.0f, 0.0f}));
+            };
+            switch (part.shape) {
+                case UiShapeKind::Ring: {
+                    const float outer = part.radius + part.thickness * 0.5f;
+                    const float inner = std::max(0.0f, part.radius - part.thickness * 0.5f);
+                    for (int i = 0; i <= RoundSegments; ++i) {
+                        const float turn = 2.0f * Pi * static_cast<float>(i) / RoundSegments;
+                        const Vector2 direction{std::cos(turn), std::sin(turn)};
+                        add(part.center + direction * outer);
+                        add(part.center + direction * inner);
+                    }
+                    if (placed) {
+                        for (std::size_t i = 0; i + 3 < points.size(); i += 2) {
+                            draw.AddQuadFilled(points[i], points[i + 2], points[i + 3], points[i + 1], fill);
+                        }
+                    }
+                    continue;
+                }
+                case UiShapeKind::Disc:
+                    for (int i = 0; i < RoundSegments; ++i) {
+                        const float turn = 2.0f * Pi * static_cast<float>(i) / RoundSegments;
+                        add(part.center + Vector2(std::cos(turn), std::sin(turn)) * part.radius);
+                    }
+                    break;
+                case UiShapeKind::Bar: {
+                    const Vector2 along = part.to - part.from;
+                    const float length = std::hypot(along.x, along.y);
+                    if (length <= 0.0f) {
+                        continue;
+                    }
+                    const Vector2 side = Vector2(-along.y, along.x) * (part.thickness * 0.5f / length);
+                    add(part.from - side);
+                    add(part.to - side);
+                    add(part.to + side);
+                    add(part.from + side);
+                    break;
+                }
+                case UiShapeKind::Polygon:
+                    for (const Vector2& point : part.points) {
+                        add(point);
+                    }
+                    break;
+            }
+            if (placed && points.size() >= 3) {
+                draw.AddConvexPolyFilled(points.data(), static_cast<int>(points.size()), fill);
+            }
+        }
     }
 
     void DrawScreenGraphic(ImDrawList& draw, const Graphic& graphic, float scale) const {
@@ -152,15 +296,11 @@ struct WindowFrontend::Impl {
         if (rectTransform == nullptr) {
             return;
         }
-        const Rect rect = rectTransform->WorldRect();
-        ImVec2 min = ToWindow({rect.position.x, rect.position.y + rect.size.y});
-        ImVec2 max = ToWindow({rect.position.x + rect.size.x, rect.position.y});
-        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-            max.x = min.x + (max.x - min.x) * image->FillAmount();
-            draw.AddRectFilled(min, max, ToImGui(image->GetColor()));
-        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-            DrawText(draw, *text, min, max, static_cast<float>(text->FontSize()) * scale);
-        }
+        const ScreenAffine drawn = rectTransform->DrawnTransform();
+        const auto toWindow = [&](const Vector2& point) -> std::optional<ImVec2> {
+            return ToWindow(drawn.Apply(point));
+        };
+        DrawGraphic(draw, graphic, rectTransform->WorldRect(), toWindow, scale);
     }
 
     // A point of a world canvas's plane, on the window; nothing behind the eye.
@@ -177,28 +317,9 @@ struct WindowFrontend::Impl {
         if (rectTransform == nullptr) {
             return;
         }
-        Rect rect = rectTransform->WorldRect();
-        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-            rect.size.x *= image->FillAmount();
-            const auto a = Project(camera, plane, rect.Min());
-            const auto b = Project(camera, plane, {rect.Max().x, rect.Min().y});
-            const auto c = Project(camera, plane, rect.Max());
-            const auto d = Project(camera, plane, {rect.Min().x, rect.Max().y});
-            if (a && b && c && d) {
-                draw.AddQuadFilled(*a, *b, *c, *d, ToImGui(image->GetColor()));
-            }
-        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-            const auto low = Project(camera, plane, rect.Min());
-            const auto high = Project(camera, plane, rect.Max());
-            const auto unit = Project(camera, plane, rect.Center() + Vector2(0.0f, 1.0f));
-            const auto centre = Project(camera, plane, rect.Center());
-            if (low && high && unit && centre) {
-                const float perUnit = std::hypot(unit->x - centre->x, unit->y - centre->y);
-                DrawText(draw, *text, {std::min(low->x, high->x), std::min(low->y, high->y)},
-                         {std::max(low->x, high->x), std::max(low->y, high->y)},
-                         static_cast<float>(text->FontSize()) * perUnit);
-            }
-        }
+        const ScreenAffine drawn = rectTransform->DrawnTransform();
+        const auto toWindow = [&](const Vector2& point) { return Project(camera, plane, drawn.Apply(point)); };
+        DrawGraphic(draw, graphic, rectTransform->WorldRect(), toWindow, 1.0f);
     }
 
     // One rule for what shows: the same live canvases and graphics the event

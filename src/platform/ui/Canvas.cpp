@@ -112,7 +112,7 @@ Rect Canvas::CanvasRect() const {
         return {-size * 0.5f, size};
     }
     const Vector2 full = UiScreen::Size() / ScaleFactor();
-    if (!ScalesWithScreen()) {
+    if (!ScalesWithScreen() || !_letterbox) {
         return {Vector2(0.0f, 0.0f), full};
     }
     // The side the scale does not follow is held to the reference size; a

@@ -26,6 +26,8 @@ class World;
 // reference size on the side the scale does not follow, centred (a
 // letterbox), so a portrait layout shows whole on a landscape window. A zero
 // reference resolution turns this off: `_scaleFactor` alone, the whole screen.
+// A canvas with `_letterbox` off keeps the scale but lays out over the whole
+// screen: for what must reach every edge, such as the aim area.
 //
 // A world canvas (`_worldSpace`) lies in its object's plane instead: its
 // rectangle is its own RectTransform's size, centred on the object, one
@@ -38,7 +40,8 @@ public:
             .Field("_sortOrder", &Canvas::_sortOrder)
             .Field("_referenceResolution", &Canvas::_referenceResolution)
             .Field("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight)
-            .Field("_worldSpace", &Canvas::_worldSpace);
+            .Field("_worldSpace", &Canvas::_worldSpace)
+            .Field("_letterbox", &Canvas::_letterbox);
     }
 
     float ScaleFactor() const;
@@ -52,6 +55,8 @@ public:
     void SetReferenceResolution(const Vector2& size, float matchWidthOrHeight);
     bool WorldSpace() const { return _worldSpace; }
     void SetWorldSpace(bool worldSpace) { _worldSpace = worldSpace; }
+    bool Letterbox() const { return _letterbox; }
+    void SetLetterbox(bool letterbox) { _letterbox = letterbox; }
 
     // The layout area in this canvas's units: the screen from its bottom-left
     // corner, the letterboxed part of it, or a world canvas's own rectangle.
@@ -65,6 +70,7 @@ private:
     Vector2 _referenceResolution{1080.0f, 1920.0f};
     float _matchWidthOrHeight = 1.0f;
     bool _worldSpace = false;
+    bool _letterbox = true;
 };
 
 // Whether the canvas draws and takes pointer hits: alive, enabled and on an

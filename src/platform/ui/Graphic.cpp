@@ -14,7 +14,7 @@ bool Graphic::IsHitBy(const Vector2& screenPixels) const {
         return false;
     }
     const RectTransform* rect = GetRectTransform();
-    return rect != nullptr && rect->WorldRect().Contains(screenPixels);
+    return rect != nullptr && rect->DrawnContains(screenPixels);
 }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ public:
     // The rectangle this graphic fills; null when its object has none.
     RectTransform* GetRectTransform() const;
     // True when this graphic is an active, enabled raycast target whose
-    // rectangle contains the screen point.
+    // rectangle, as drawn (turned and scaled), contains the screen point.
     bool IsHitBy(const Vector2& screenPixels) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiScreen.h"
 
@@ -84,6 +85,53 @@ Vector2 RectTransform::ScreenPointToLocalPoint(const Vector2& screenPixels) cons
 
 Vector2 RectTransform::LocalPointToScreenPoint(const Vector2& localPoint) const {
     return Position() + localPoint * ScaleFactor();
+}
+
+ScreenAffine RectTransform::OwnDrawnTransform() const {
+    if (!HasGameObject()) {
+        return {};
+    }
+    const Transform& transform = GetGameObject().GetTransform();
+    const Vector3 scale = transform.LocalScale();
+    const Quaternion rotation = transform.LocalRotation();
+    const Vector3 x = rotation * Vector3(scale.x, 0.0f, 0.0f);
+    const Vector3 y = rotation * Vector3(0.0f, scale.y, 0.0f);
+    ScreenAffine own{{x.x, x.y}, {y.x, y.y}, {0.0f, 0.0f}};
+    // About the pivot: the pivot stays where the layout put it.
+    const Vector2 pivot = Position();
+    own.offset = pivot - own.ApplyToDirection(pivot);
+    return own;
+}
+
+ScreenAffine RectTransform::DrawnTransform() const {
+    if (HasGameObject() && GetGameObject().GetComponent<Canvas>() != nullptr) {
+        return {};
+    }
+    ScreenAffine drawn = OwnDrawnTransform();
+    if (!HasGameObject()) {
+        return drawn;
+    }
+    for (const GameObject* object = GetGameObject().Parent(); object != nullptr; object = object->Parent()) {
+        if (object->GetComponent<Canvas>() != nullptr) {
+            break;
+        }
+        if (const RectTransform* rect = object->GetComponent<RectTransform>()) {
+            drawn = drawn.Then(rect->OwnDrawnTransform());
+        }
+    }
+    return drawn;
+}
+
+std::array<Vector2, 4> RectTransform::DrawnCorners() const {
+    const Rect rect = WorldRect();
+    const ScreenAffine drawn = DrawnTransform();
+    return {drawn.Apply(rect.Min()), drawn.Apply({rect.Max().x, rect.Min().y}), drawn.Apply(rect.Max()),
+            drawn.Apply({rect.Min().x, rect.Max().y})};
+}
+
+bool RectTransform::DrawnContains(const Vector2& screenPixels) const {
+    Vector2 laidOut;
+    return DrawnTransform().Invert(screenPixels, laidOut) && WorldRect().Contains(laidOut);
 }
 
 Canvas* RectTransform::GetCanvas() const {

@@ -5,6 +5,8 @@
 #include "platform/math/MathTypes.h"
 #include "platform/ui/Rect.h"
 
+#include <array>
+
 namespace platform {
 
 class Canvas;
@@ -14,7 +16,9 @@ class Canvas;
 // is that region grown by sizeDelta, with its pivot placed at
 // anchoredPosition from the anchors' reference point. All of it is in canvas
 // units; the nearest Canvas above turns them into screen pixels (origin at
-// the bottom-left, y up). The object's Transform plays no part in the layout.
+// the bottom-left, y up). The object's Transform plays no part in the layout;
+// its rotation and scale turn and size what is drawn, about the pivot (see
+// DrawnTransform), and the event system hits what is drawn.
 class RectTransform final : public Component {
 public:
     static void Describe(TypeSchema<RectTransform>& schema) {
@@ -61,6 +65,18 @@ public:
     Vector2 ScreenPointToLocalPoint(const Vector2& screenPixels) const;
     Vector2 LocalPointToScreenPoint(const Vector2& localPoint) const;
 
+    // How the laid-out rectangle (WorldRect) is drawn, in screen pixels: the
+    // object's own rotation and scale about its pivot, then those of each
+    // rectangle above it about theirs, up to its canvas. Only the turn about
+    // the view axis and the x and y scales show; the canvas's own object
+    // plays no part.
+    ScreenAffine DrawnTransform() const;
+    // WorldRect's corners as drawn: lower-left, lower-right, upper-right, upper-left.
+    std::array<Vector2, 4> DrawnCorners() const;
+    // Whether a screen point lies on the rectangle as drawn; never for a
+    // rectangle scaled to nothing.
+    bool DrawnContains(const Vector2& screenPixels) const;
+
     // The nearest canvas at or above this object; null outside any canvas.
     Canvas* GetCanvas() const;
     // The scale factor of that canvas, 1 outside any canvas.
@@ -68,6 +84,8 @@ public:
 
 private:
     Rect ParentCanvasSpaceRect() const;
+    // This object's own turn and scale about its pivot.
+    ScreenAffine OwnDrawnTransform() const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

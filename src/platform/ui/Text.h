@@ -7,7 +7,9 @@
 namespace platform {
 
 // A text label. Rich-text tags stay part of the text as written; the
-// renderer decides what to make of them.
+// renderer decides what to make of them. The window draws every label with
+// an outline that contrasts with the label's own colour, so it reads on
+// whatever lies behind it.
 class Text final : public Graphic {
 public:
     using Super = Graphic;

@@ -8,10 +8,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiShape.h"
 
 namespace platform {
 
 void RegisterUiTypes() {
+    RegisterUiShapeTypes();
     RegisterEnum<InputContentType>("InputContentType", {{"Standard", InputContentType::Standard},
                                                         {"IntegerNumber", InputContentType::IntegerNumber}});
     RegisterComponentType<Canvas>("Canvas");

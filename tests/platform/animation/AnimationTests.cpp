@@ -102,5 +102,22 @@ TEST_F(AnimationTest, PlaysTheDefaultClipAutomaticallyWhenItStarts) {
     EXPECT_FALSE(animation.IsPlaying());
 }
 
+// A pooled effect is switched off when it is handed back and on for its next
+// use: each use plays its clip from the start.
+TEST_F(AnimationTest, PlaysTheDefaultClipAgainEachTimeItIsEnabled) {
+    platform::GameObject& mark = test.Spawn("Hit Mark");
+    auto& player = mark.AddComponent<platform::Animation>();
+    auto pop = std::make_shared<AnimationClip>("pop", 0.3f);
+    pop->AddCurve("", AnimatedProperty::LocalScaleX, {{0, 0.6f}, {0.3f, 1}});
+    player.AddClip(pop);
+    test.Frames(30);
+    ASSERT_FALSE(player.IsPlaying()) << "played once to its end";
+    mark.SetActive(false);
+    mark.SetActive(true);
+    EXPECT_TRUE(player.IsPlaying("pop"));
+    test.Frames(1);
+    EXPECT_LT(mark.GetTransform().LocalScale().x, 0.7f) << "from its first frame";
+}
+
 }  // namespace
 }  // namespace animation_tests

@@ -48,6 +48,15 @@ TEST_F(CanvasScaling, APortraitLayoutShowsWholeOnEveryWindowShape) {
     EXPECT_NEAR(canvas.ScaleFactor(), 1.0f, 1e-5f);
     EXPECT_NEAR(panel.WorldRect().position.y, 240, 1e-2f);
     EXPECT_THROW(canvas.SetReferenceResolution({-1, 5}, 0), std::invalid_argument);
+
+    // Without the letterbox the layout reaches every edge at the same scale.
+    canvas.SetReferenceResolution({1080, 1920}, 1);
+    canvas.SetLetterbox(false);
+    UiScreen::SetSize({1280, 720});
+    EXPECT_NEAR(canvas.ScaleFactor(), 0.375f, 1e-5f);
+    EXPECT_NEAR(panel.WorldRect().position.x, 0, 1e-2f);
+    EXPECT_NEAR(panel.WorldRect().size.x, 1280, 1e-2f);
+    EXPECT_NEAR(panel.WorldRect().size.y, 720, 1e-2f);
 }
 
 // What the window draws is what the event system hits: a canvas switched off

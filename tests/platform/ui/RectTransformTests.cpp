@@ -1,6 +1,14 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/core/Transform.h"
+#include "platform/math/QuaternionMath.h"
+#include "platform/ui/EventSystem.h"
+
 #include "UiFixture.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace ui_tests {
 namespace {
@@ -96,6 +104,77 @@ TEST_F(RectTransformLayout, CanvasFollowsTheScreenSize) {
 
     EXPECT_THROW(platform::UiScreen::SetSize({0, 600}), std::invalid_argument);
     EXPECT_THROW(canvas.SetScaleFactor(0), std::invalid_argument);
+}
+
+struct DrawnCase {
+    const char* name;
+    // Turns or scales the image's objects; the image is a 200x40 bar centred
+    // at (500, 500) under a 400x400 group centred at (400, 400).
+    std::function<void(platform::GameObject& bar, platform::GameObject& group)> pose;
+    Rect drawnBounds;        // the drawn corners' bounding box
+    Vector2 drawnUp;         // where the bar's own up direction is drawn
+    std::vector<Vector2> hits;
+    std::vector<Vector2> misses;
+};
+
+// What is drawn is the laid-out rectangle turned and scaled about its pivot,
+// with its parents' turns and scales about theirs; pointer hits follow what
+// is drawn, not the layout.
+TEST_F(RectTransformLayout, DrawnTransformTurnsAndScalesAboutPivotsAndHitsFollowIt) {
+    const float half = 0.70710678f;
+    const DrawnCase cases[] = {
+        {"unposed", [](auto&, auto&) {}, {{400, 480}, {200, 40}}, {0, 1}, {{410, 490}}, {{500, 530}}},
+        {"scaled 2 x 0.5 about its centre",
+         [](platform::GameObject& bar, auto&) { bar.GetTransform().SetLocalScale({2, 0.5f, 1}); },
+         {{300, 490}, {400, 20}}, {0, 0.5f}, {{310, 495}, {690, 505}}, {{500, 515}, {250, 500}}},
+        {"turned 45 degrees",
+         [](platform::GameObject& bar, auto&) { bar.GetTransform().SetLocalRotation(platform::Euler(0, 0, 45)); },
+         {{500 - 120 * half, 500 - 120 * half}, {240 * half, 240 * half}}, {-half, half},
+         {{560, 560}, {440, 440}}, {{590, 500}, {560, 440}}},
+        {"turned +90 degrees: its up points left",
+         [](platform::GameObject& bar, auto&) { bar.GetTransform().SetLocalRotation(platform::Euler(0, 0, 90)); },
+         {{480, 400}, {40, 200}}, {-1, 0}, {{500, 590}}, {{590, 500}}},
+        {"scaled by its parent about the parent's pivot",
+         [](auto&, platform::GameObject& group) { group.GetTransform().SetLocalScale({0.5f, 0.5f, 1}); },
+         {{400, 440}, {100, 20}}, {0, 0.5f}, {{490, 450}}, {{410, 490}, {520, 450}}},
+        {"scaled to nothing",
+         [](platform::GameObject& bar, auto&) { bar.GetTransform().SetLocalScale({0, 1, 1}); },
+         {{500, 480}, {0, 40}}, {0, 1}, {}, {{500, 500}}},
+    };
+    for (const DrawnCase& drawnCase : cases) {
+        SCOPED_TRACE(drawnCase.name);
+        platform::Canvas& canvas = MakeCanvas("Canvas");
+        canvas.SetReferenceResolution({0, 0}, 1);
+        platform::RectTransform& group = MakeRect(canvas.GetGameObject(), "Group", {200, 200}, {400, 400});
+        platform::Image& bar = MakeImage(group.GetGameObject(), "Bar", {200, 280}, {200, 40});
+        drawnCase.pose(bar.GetGameObject(), group.GetGameObject());
+        const platform::RectTransform& rect = *bar.GetRectTransform();
+
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (const Vector2& corner : rect.DrawnCorners()) {
+            minX = std::min(minX, corner.x);
+            minY = std::min(minY, corner.y);
+            maxX = std::max(maxX, corner.x);
+            maxY = std::max(maxY, corner.y);
+        }
+        EXPECT_NEAR(minX, drawnCase.drawnBounds.Min().x, 1e-3f);
+        EXPECT_NEAR(minY, drawnCase.drawnBounds.Min().y, 1e-3f);
+        EXPECT_NEAR(maxX, drawnCase.drawnBounds.Max().x, 1e-3f);
+        EXPECT_NEAR(maxY, drawnCase.drawnBounds.Max().y, 1e-3f);
+        const Vector2 up = rect.DrawnTransform().ApplyToDirection({0, 1});
+        EXPECT_NEAR(up.x, drawnCase.drawnUp.x, 1e-5f);
+        EXPECT_NEAR(up.y, drawnCase.drawnUp.y, 1e-5f);
+
+        const platform::EventSystem events(test.world);
+        for (const Vector2& point : drawnCase.hits) {
+            EXPECT_EQ(events.Raycast(point), &bar.GetGameObject()) << point.x << "," << point.y;
+        }
+        for (const Vector2& point : drawnCase.misses) {
+            EXPECT_NE(events.Raycast(point), &bar.GetGameObject()) << point.x << "," << point.y;
+        }
+        platform::GameObject::Destroy(canvas.GetGameObject());
+        test.Frames(1);
+    }
 }
 
 }  // namespace
