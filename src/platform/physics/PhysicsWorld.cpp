@@ -793,7 +793,10 @@ void PhysicsWorld::Impl::ConfigureBody(int slot) {
     rigid.setDamping(std::min(body.Drag(), 1000.0f) / (1.0f + std::min(body.Drag(), 1000.0f)),
                      std::min(body.AngularDrag(), 1000.0f) / (1.0f + std::min(body.AngularDrag(), 1000.0f)));
     rigid.setFlags(body.UseGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
-    rigid.setActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    // Forced: Bullet never lets a body out of DISABLE_DEACTIVATION otherwise,
+    // and a body that was kinematic once (a ragdoll bone before its death)
+    // must still come to rest and sleep.
+    rigid.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     rigid.setDeactivationTime(0);
     if (!kinematic) {
         rigid.setLinearVelocity(ToBt(body._velocity));

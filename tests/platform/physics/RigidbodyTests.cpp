@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace platform;
 using PhysicsTest = testing_support::PhysicsTestWorld;
@@ -107,6 +108,38 @@ TEST(Rigidbody, TheSameSceneGivesTheSamePositionsBitForBit) {
     ASSERT_EQ(first.size(), second.size());
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(Vector3)), 0);
     EXPECT_NE(first[3], Vector3(3.15f, 1.0f, 1.1f)) << "and things did move";
+}
+
+TEST(Rigidbody, ABodyRestingOnABoxFallsAsleepWhateverItWasBefore) {
+    // Each case: the kinematic flag for each stretch of 20 steps before the
+    // body is left to rest (the last stretch is always dynamic).
+    struct Case {
+        const char* name;
+        std::vector<bool> kinematic;
+    };
+    const Case cases[] = {
+        {"dynamic from the start", {false}},
+        {"kinematic, then dynamic", {true, false}},
+        {"dynamic, kinematic, dynamic", {false, true, false}},
+    };
+    constexpr int SleepWithin = 300;  // steps once it is dynamic: six seconds of game time
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsTest test;
+        test.Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+        Rigidbody& body = test.Crate("crate", {0, 0.55f, 0});
+        for (bool kinematic : c.kinematic) {
+            body.SetIsKinematic(kinematic);
+            test.Steps(20);
+        }
+        int steps = 0;
+        while (!body.IsSleeping() && steps < SleepWithin) {
+            test.Steps(1);
+            ++steps;
+        }
+        EXPECT_TRUE(body.IsSleeping()) << "still awake after " << steps << " steps at rest";
+        EXPECT_NEAR(body.GetTransform().Position().y, 0.5f, 0.05f) << "it rests on the floor";
+    }
 }
 
 TEST(Rigidbody, BadValuesFromCodeAreRefused) {
