@@ -96,7 +96,7 @@ void TaskScheduler::SetCurrent(TaskScheduler* scheduler) { current = scheduler; 
 
 std::size_t TaskScheduler::WaitingCount() const {
     std::size_t count = 0;
-    for (const auto* queue : {&_frame, &_frameReady, &_physics, &_physicsReady}) {
+    for (const auto* queue : {&_frame, &_physics, &_physicsReady}) {
         for (const Waiting& entry : *queue) {
             count += entry.leaf != nullptr ? 1 : 0;
         }
@@ -107,7 +107,6 @@ std::size_t TaskScheduler::WaitingCount() const {
 std::vector<TaskScheduler::Waiting>& TaskScheduler::QueueOf(Queue which) {
     switch (which) {
         case Frame: return _frame;
-        case FrameReady: return _frameReady;
         case Physics: return _physics;
         case PhysicsReady: return _physicsReady;
         case None: break;
@@ -156,9 +155,15 @@ bool TaskScheduler::IsDue(const Waiting& entry) {
 }
 
 void TaskScheduler::ResumeFrame() {
-    // Pass 1 sorts due flows out in the order they began to wait, keeping the
-    // rest in place; pass 2 resumes them. Flows that wait again while resumed
-    // join `_frame` for a later frame.
+    // One pass in the order the flows began to wait: each flow is tested when
+    // its turn comes and, when due, resumed before the next one is tested. A
+    // flow therefore sees what every flow ahead of it did in this frame: a
+    // step that reports done from its own wait releases the run waiting
+    // behind it in the same frame, not the next. A flow that waits again, and
+    // any flow started meanwhile, joins the end of the queue for a later
+    // frame. Index loop: resuming may grow `_frame`, and may end (Forget) a
+    // flow at either side of `i`; every entry at `i` or beyond keeps its
+    // slot until its turn, the ones already kept sit below `kept`.
     const std::uint64_t frame = _clock.frameCount;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _frame.size(); ++i) {
@@ -166,40 +171,43 @@ void TaskScheduler::ResumeFrame() {
         if (entry.leaf == nullptr) {
             continue;
         }
-        bool due = false;
         if (entry.since >= frame) {
-            due = false;
-        } else if (!detail::ChainAlive(*entry.leaf)) {
-            _dead.push_back(entry.leaf);
-            entry.leaf->queue = None;
+            Keep(entry, kept++);
             continue;
-        } else {
-            try {
-                due = IsDue(entry);
-            } catch (const std::exception& error) {
-                LogError("Flow of {} ended by an exception in its wait condition: {}",
-                         entry.leaf->OwnerName(), error.what());
-                _dead.push_back(entry.leaf);
-                entry.leaf->queue = None;
-                continue;
-            }
         }
-        if (due) {
-            entry.leaf->queue = FrameReady;
-            entry.leaf->index = static_cast<std::uint32_t>(_frameReady.size());
-            _frameReady.push_back(entry);
-        } else {
-            entry.leaf->index = static_cast<std::uint32_t>(kept);
-            _frame[kept++] = entry;
+        if (!detail::ChainAlive(*entry.leaf)) {
+            Drop(*entry.leaf);
+            continue;
         }
+        bool due = false;
+        try {
+            due = IsDue(entry);
+        } catch (const std::exception& error) {
+            LogError("Flow of {} ended by an exception in its wait condition: {}", entry.leaf->OwnerName(),
+                     error.what());
+            Drop(*entry.leaf);
+            continue;
+        }
+        if (!due) {
+            Keep(entry, kept++);
+            continue;
+        }
+        entry.leaf->queue = None;
+        entry.leaf->scheduler = nullptr;
+        entry.leaf->self.resume();
     }
     _frame.resize(kept);
-    for (detail::PromiseBase* leaf : _dead) {
-        leaf->scheduler = nullptr;
-        detail::DestroyChain(*leaf);
-    }
-    _dead.clear();
-    ResumeReady(_frameReady);
+}
+
+void TaskScheduler::Keep(const Waiting& entry, std::size_t slot) {
+    entry.leaf->index = static_cast<std::uint32_t>(slot);
+    _frame[slot] = entry;
+}
+
+void TaskScheduler::Drop(detail::PromiseBase& leaf) {
+    leaf.queue = None;
+    leaf.scheduler = nullptr;
+    detail::DestroyChain(leaf);
 }
 
 void TaskScheduler::ResumePhysicsStep() {
@@ -274,12 +282,10 @@ void TaskScheduler::Clear() {
     // repeat until every queue is empty.
     while (WaitingCount() > 0) {
         DestroyAll(_frame);
-        DestroyAll(_frameReady);
         DestroyAll(_physics);
         DestroyAll(_physicsReady);
     }
     _frame.clear();
-    _frameReady.clear();
     _physics.clear();
     _physicsReady.clear();
 }

@@ -13,7 +13,9 @@ struct PromiseBase;
 
 // Resumes suspended flows from the frame loop. Flows that wait for a delay, the
 // next frame or a condition resume in the frame's flow phase, in the order in
-// which they began to wait; flows that wait for the next physics step resume
+// which they began to wait: each is tested in its turn and, when due, resumed
+// before the next is tested, so a condition sees what the flows resumed ahead
+// of it in the same pass did. Flows that wait for the next physics step resume
 // inside it. A wait never completes in the frame (or step) it began in. Before
 // any flow resumes or has its condition tested, every owner along its chain of
 // awaiting flows is checked: a flow whose owner is gone is destroyed at its
@@ -60,17 +62,20 @@ private:
         void* context = nullptr;
         std::uint64_t since = 0;  // frame (or physics step) the wait began in
     };
-    enum Queue : std::uint8_t { None, Frame, FrameReady, Physics, PhysicsReady };
+    enum Queue : std::uint8_t { None, Frame, Physics, PhysicsReady };
 
     void Enqueue(std::vector<Waiting>& queue, Queue which, const Waiting& entry);
     bool IsDue(const Waiting& entry);
+    // Puts a flow that waits on into `slot` of `_frame`, at or below its old one.
+    void Keep(const Waiting& entry, std::size_t slot);
+    // Takes a flow out of the queues and destroys its chain.
+    void Drop(detail::PromiseBase& leaf);
     void ResumeReady(std::vector<Waiting>& ready);
     void DestroyAll(std::vector<Waiting>& queue);
     std::vector<Waiting>& QueueOf(Queue which);
 
     Clock& _clock;
     std::vector<Waiting> _frame;
-    std::vector<Waiting> _frameReady;
     std::vector<Waiting> _physics;
     std::vector<Waiting> _physicsReady;
     std::vector<detail::PromiseBase*> _dead;
