@@ -143,7 +143,7 @@ TEST(TutorialPlay, LevelOneOnAFreshStoreTeachesAimFireHeatAndTheRocketAndIsWon) 
     EXPECT_EQ(dimmedFrames.back() - dimmedFrames.front() + 1, dimmedFrames.size()) << "one stretch";
     EXPECT_GT(dimmedFrames.front(), aimBack->frame);
     EXPECT_LE(dimmedFrames.front(), aimBack->frame + 2);
-    EXPECT_GE(dimmedFrames.back(), undim->frame);
+    EXPECT_GE(dimmedFrames.back() + 1, undim->frame);  // undimmed within the hand-over's frame at the earliest
     EXPECT_LE(dimmedFrames.back(), undim->frame + 2);
 
     // The rocket button comes up and its tap is the tutorial's last step.

@@ -44,6 +44,39 @@ TEST_F(StepRunner, EveryStepCostsAFrameAndTheFirstStartsInsideActivate) {
     EXPECT_EQ(stage.journal, (std::vector<std::string>{"a frame 0", "b frame 1", "c frame 2"}));
 }
 
+// A step that reports done from a flow of its own, one frame after it starts:
+// the run behind it sees the report in the same frame's pass.
+class NextFrameStep final : public Implementations::Path::IPathBehavior {
+public:
+    NextFrameStep(platform::Component& owner, std::vector<std::string>& journal, const int& frame, std::string name)
+        : _owner(owner), _journal(journal), _frame(frame), _name(std::move(name)) {}
+
+    void Execute(Implementations::Path::StepDone callback) override {
+        _journal.push_back(_name + " frame " + std::to_string(_frame));
+        ReportNextFrame(_owner, std::move(callback)).Forget();
+    }
+
+private:
+    static platform::Task ReportNextFrame(platform::Component&, Implementations::Path::StepDone callback) {
+        co_await platform::NextFrame();
+        callback();
+    }
+
+    platform::Component& _owner;
+    std::vector<std::string>& _journal;
+    const int& _frame;
+    std::string _name;
+};
+
+TEST_F(StepRunner, AStepReleasedByItsOwnWaitHandsOverInTheFrameItReports) {
+    for (const char* name : {"a", "b", "c", "d"}) {
+        route.AddStep(std::make_unique<NextFrameStep>(route, stage.journal, stage.frame, name));
+    }
+    route.Activate();
+    stage.Frames(8);
+    EXPECT_EQ(stage.journal, (std::vector<std::string>{"a frame 0", "b frame 1", "c frame 2", "d frame 3"}));
+}
+
 TEST_F(StepRunner, AStepThatNeverReportsDoneHoldsTheRunAndALateReportCompletesTheCurrentStep) {
     ProbeStep& first = Add("first", Finish::Never);
     Add("second", Finish::Never);

@@ -272,9 +272,9 @@ TEST_F(TutorialSteps, AnAuthoredWaitStretchesWithTheTimeScale) {
 
     platform::Time::SetTimeScale(0.25f);
     intro.Activate();
-    stage.Frames(121);  // a frame before the states, then 2 s of real time for the half second
+    stage.Frames(119);  // 2 s of real time for the half second: 120 frames
     EXPECT_TRUE(stage.journal.empty());
-    stage.Frames(2);
+    stage.Frames(3);
     platform::Time::SetTimeScale(1.0f);
     EXPECT_EQ(stage.journal.size(), 1u);
 }
