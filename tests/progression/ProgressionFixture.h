@@ -116,7 +116,7 @@ inline void RegisterTypes() {
 }
 
 inline std::string ReadContentFile(const std::string& file) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../content" / file;
+    const auto path = std::filesystem::path(IRONROUTE_SOURCE_CONTENT_DIR) / file;
     std::ifstream stream(path);
     std::stringstream text;
     text << stream.rdbuf();
