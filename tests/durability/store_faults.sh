@@ -170,7 +170,10 @@ expect "no display and no end" 2 "--autoplay" "$work/log" "$code"
 # 8. A display that cannot be opened is named as the reason, and a run with an
 # end goes on headless.
 code=0
-env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 "$game" --content "$content" --prefs "$work/display.sqlite3" \
+# Under a sanitizer build the message-bus library SDL starts keeps a block to
+# the end; that leak is not the game's, and the window tests suppress it too.
+suppressions="$(dirname "$(realpath "$0")")/../support/window.lsan.supp"
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$suppressions" "$game" --content "$content" --prefs "$work/display.sqlite3" \
   --frames 2 >"$work/log" 2>&1 || code=$?
 if [[ $code != 0 ]] || ! grep -q 'DISPLAY=":987" cannot be opened' "$work/log" || grep -q XDG_RUNTIME_DIR "$work/log"; then
   echo "FAIL a display that cannot be opened: exit $code; log:" >&2

@@ -15,7 +15,7 @@ inline bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev
 // D-Bus, the software GL driver) keep a few blocks to the end of the process;
 // those leaks are not the game's and are suppressed.
 inline std::string UnderVirtualDisplay(const std::string& screen, const std::string& command) {
-    const std::filesystem::path suppressions = std::filesystem::path(__FILE__).parent_path() / "window.lsan.supp";
+    const std::filesystem::path suppressions = std::filesystem::path(IRONROUTE_TESTS_DIR) / "support" / "window.lsan.supp";
     return "LSAN_OPTIONS=\"$LSAN_OPTIONS:suppressions=" + suppressions.string() + "\" xvfb-run -a -s '-screen 0 " +
            screen + "' " + command;
 }
