@@ -195,6 +195,14 @@ std::optional<ArrowLine> FindArrow(const platform::GameObject& object, std::vect
     return std::nullopt;
 }
 
+// A figure lying on the ground: far lower than it is long. A standing or
+// crouching soldier, a car and a helicopter are all taller than this.
+bool Lying(const platform::Bounds& box) {
+    constexpr float LyingHeight = 0.6f;
+    const platform::Vector3 size = box.Size();
+    return size.y < LyingHeight && size.y < std::max(size.x, size.z);
+}
+
 float ScreenDistance(platform::Vector2 a, platform::Vector2 b) {
     const platform::Vector2 d = a - b;
     return std::sqrt(d.x * d.x + d.y * d.y);
@@ -558,6 +566,9 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
     std::erase_if(_sights, [now](const SightMemo& memo) { return now >= memo.until; });
     _seenEnemies.clear();
     for (std::size_t i = 0; i < _candidates.size(); ++i) {
+        if (Lying(_candidates[i].box)) {
+            continue;  // a body on the ground is down, whoever shot it
+        }
         platform::Vector3 aimAt{0.0f, 0.0f, 0.0f};
         const Sight sight = Look(camera, i, aimAt);
         if (sight == Sight::Hidden) {
@@ -706,6 +717,20 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             }
         }
         const double seconds = clock.unscaledDeltaTime;
+        const float distance = ScreenDistance(target->screen, reticle);
+        if (id != _aimedAt || onIt || !_events.IsPointerDown(AimFinger) ||
+            distance < _closestToAimed - StuckPixels * PictureScale(*camera)) {
+            // Turning closer, on it, or not turning at all: the turret is not stuck.
+            _closestToAimed = distance;
+            _closingSince = now;
+        } else if (now - _closingSince >= StuckSeconds) {
+            // The reticle comes no nearer however the aim pulls: the turret
+            // cannot turn that far (a body low in front of the vehicle). Look
+            // at the others a while.
+            PassOver(id, PassSeconds);
+            _aimedAt = {};
+            _closestToAimed = 1.0e9f;
+        }
         if (id != _aimedAt) {
             _aimedAt = id;
             _firedAtAimed = 0.0;
@@ -721,14 +746,16 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _firedAtAimed += seconds;
             _idleAtAimed = 0.0;
             if (_firedAtAimed >= GiveUpSeconds) {
-                MarkDown(id);
+                // Down, or the shots strike its cover or armour: try the
+                // others, and it again once they have had their turn.
+                PassOver(id, GiveUpPassSeconds);
                 _aimedAt = {};
             }
         } else {
             // The gun holds fire on it: it is not in the fight yet. Look at the others a while.
             _idleAtAimed += seconds;
             if (_idleAtAimed >= HoldFireSeconds) {
-                PassOver(id);
+                PassOver(id, PassSeconds);
                 _aimedAt = {};
                 _idleAtAimed = 0.0;
             }
@@ -858,8 +885,8 @@ bool AutoPlayer::IsDown(platform::ObjectId enemy) const {
     return false;
 }
 
-void AutoPlayer::PassOver(platform::ObjectId enemy) {
-    const double until = _world.GetClock().time + PassSeconds;
+void AutoPlayer::PassOver(platform::ObjectId enemy, double seconds) {
+    const double until = _world.GetClock().time + seconds;
     for (Passed& passed : _passed) {
         if (passed.enemy == enemy || _world.GetClock().time >= passed.until) {
             passed = {enemy, until};
