@@ -308,7 +308,8 @@ void AutoPlayer::AfterLateUpdate() {
                 ++_rockets;
             }
         }
-    } else if (RocketReady() && WantsRocket(true, _targets.size())) {
+    } else if (RocketReady() && (WantsRocket(true, _targets.size()) || _firedAtAimed >= RocketAfterSeconds)) {
+        // A group, or one the gun's shots do not hurt: a rocket goes at it.
         platform::Button& rocket = *_screen.rocket.get();
         if (ReadyToTap(rocket)) {
             Tap(rocket);
@@ -680,8 +681,22 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _standingIds.push_back(_seenEnemies[i]->Id());
         }
     }
-    const SeenTarget* target = NearestTarget(_standing);
     const bool fightRuns = FightRuns();
+    // Shots come at the game's pace, so the gap between them is in its seconds.
+    const float heatNow = heatShown ? heat->Value() : 0.0f;
+    if (heatNow > _lastHeat) {
+        _heatRoseAt = now;
+    }
+    const bool firing = now - _heatRoseAt <= FiringGapSeconds;
+    if (const platform::GameObject* marks = _screen.hitMarks.get(); marks != nullptr && marks->ActiveInHierarchy()) {
+        for (std::size_t i = 0; i < marks->ChildCount(); ++i) {
+            if (marks->Child(i).ActiveSelf()) {
+                _hitMarkAt = now;
+                break;
+            }
+        }
+    }
+    const SeenTarget* target = NearestTarget(_standing);
     if (!fightRuns) {
         _fightShownAt = -1.0;
     } else if (_fightShownAt < 0.0) {
@@ -702,20 +717,6 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         // reticle on the enemy counts toward giving up, in the player's own
         // seconds: an enemy the gun will not fire at yet is waited for, and a
         // slow or dimmed screen does not stretch the patience.
-        const float heatNow = heatShown ? heat->Value() : 0.0f;
-        if (heatNow > _lastHeat) {
-            _heatRoseAt = now;
-        }
-        // Shots come at the game's pace, so the gap between them is in its seconds.
-        const bool firing = now - _heatRoseAt <= FiringGapSeconds;
-        if (const platform::GameObject* marks = _screen.hitMarks.get(); marks != nullptr && marks->ActiveInHierarchy()) {
-            for (std::size_t i = 0; i < marks->ChildCount(); ++i) {
-                if (marks->Child(i).ActiveSelf()) {
-                    _hitMarkAt = now;
-                    break;
-                }
-            }
-        }
         const double seconds = clock.unscaledDeltaTime;
         const float distance = ScreenDistance(target->screen, reticle);
         if (id != _aimedAt || onIt || !_events.IsPointerDown(AimFinger) ||
@@ -735,10 +736,13 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _aimedAt = id;
             _firedAtAimed = 0.0;
             _idleAtAimed = 0.0;
-        } else if (!onIt || !_events.IsPointerDown(AimFinger)) {
-            // Turned off it, or cooling the gun: the count starts again.
+        } else if (!onIt) {
+            // Turned off it: the count starts again.
             _firedAtAimed = 0.0;
             _idleAtAimed = 0.0;
+        } else if (!_events.IsPointerDown(AimFinger)) {
+            // Cooling the gun: the count waits, so an enemy the shots never
+            // hurt is given up even when the gun heats up sooner.
         } else if (firing && now - _hitMarkAt <= HitMarkSeconds) {
             _firedAtAimed = 0.0;  // the shots land: keep at it
             _idleAtAimed = 0.0;

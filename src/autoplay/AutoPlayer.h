@@ -62,6 +62,8 @@ public:
     // the count again.
     static constexpr double GiveUpSeconds = 5.0;
     static constexpr double GiveUpPassSeconds = 10.0;
+    // After this long of that, a ready rocket goes at it.
+    static constexpr double RocketAfterSeconds = 2.5;
     // With no enemy standing in view, the aim looks around for this long after
     // the last one was seen, and for as long as a fight's running mark shows
     // once the fight camera has had this long to turn to the group; after
