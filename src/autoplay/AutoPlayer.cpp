@@ -195,14 +195,6 @@ std::optional<ArrowLine> FindArrow(const platform::GameObject& object, std::vect
     return std::nullopt;
 }
 
-// A figure lying on the ground: far lower than it is long. A standing or
-// crouching soldier, a car and a helicopter are all taller than this.
-bool Lying(const platform::Bounds& box) {
-    constexpr float LyingHeight = 0.6f;
-    const platform::Vector3 size = box.Size();
-    return size.y < LyingHeight && size.y < std::max(size.x, size.z);
-}
-
 float ScreenDistance(platform::Vector2 a, platform::Vector2 b) {
     const platform::Vector2 d = a - b;
     return std::sqrt(d.x * d.x + d.y * d.y);
@@ -567,7 +559,7 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
     std::erase_if(_sights, [now](const SightMemo& memo) { return now >= memo.until; });
     _seenEnemies.clear();
     for (std::size_t i = 0; i < _candidates.size(); ++i) {
-        if (Lying(_candidates[i].box)) {
+        if (LiesOnTheGround(_candidates[i].box.Size())) {
             continue;  // a body on the ground is down, whoever shot it
         }
         platform::Vector3 aimAt{0.0f, 0.0f, 0.0f};
