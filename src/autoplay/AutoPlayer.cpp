@@ -300,7 +300,8 @@ void AutoPlayer::AfterLateUpdate() {
                 ++_rockets;
             }
         }
-    } else if (RocketReady() && WantsRocket(true, _targets.size())) {
+    } else if (RocketReady() && (WantsRocket(true, _targets.size()) || _firedAtAimed >= RocketAfterSeconds)) {
+        // A group, or one the gun's shots do not hurt: a rocket goes at it.
         platform::Button& rocket = *_screen.rocket.get();
         if (ReadyToTap(rocket)) {
             Tap(rocket);
@@ -558,6 +559,9 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
     std::erase_if(_sights, [now](const SightMemo& memo) { return now >= memo.until; });
     _seenEnemies.clear();
     for (std::size_t i = 0; i < _candidates.size(); ++i) {
+        if (LiesOnTheGround(_candidates[i].box.Size())) {
+            continue;  // a body on the ground is down, whoever shot it
+        }
         platform::Vector3 aimAt{0.0f, 0.0f, 0.0f};
         const Sight sight = Look(camera, i, aimAt);
         if (sight == Sight::Hidden) {
@@ -669,8 +673,22 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _standingIds.push_back(_seenEnemies[i]->Id());
         }
     }
-    const SeenTarget* target = NearestTarget(_standing);
     const bool fightRuns = FightRuns();
+    // Shots come at the game's pace, so the gap between them is in its seconds.
+    const float heatNow = heatShown ? heat->Value() : 0.0f;
+    if (heatNow > _lastHeat) {
+        _heatRoseAt = now;
+    }
+    const bool firing = now - _heatRoseAt <= FiringGapSeconds;
+    if (const platform::GameObject* marks = _screen.hitMarks.get(); marks != nullptr && marks->ActiveInHierarchy()) {
+        for (std::size_t i = 0; i < marks->ChildCount(); ++i) {
+            if (marks->Child(i).ActiveSelf()) {
+                _hitMarkAt = now;
+                break;
+            }
+        }
+    }
+    const SeenTarget* target = NearestTarget(_standing);
     if (!fightRuns) {
         _fightShownAt = -1.0;
     } else if (_fightShownAt < 0.0) {
@@ -691,29 +709,32 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         // reticle on the enemy counts toward giving up, in the player's own
         // seconds: an enemy the gun will not fire at yet is waited for, and a
         // slow or dimmed screen does not stretch the patience.
-        const float heatNow = heatShown ? heat->Value() : 0.0f;
-        if (heatNow > _lastHeat) {
-            _heatRoseAt = now;
-        }
-        // Shots come at the game's pace, so the gap between them is in its seconds.
-        const bool firing = now - _heatRoseAt <= FiringGapSeconds;
-        if (const platform::GameObject* marks = _screen.hitMarks.get(); marks != nullptr && marks->ActiveInHierarchy()) {
-            for (std::size_t i = 0; i < marks->ChildCount(); ++i) {
-                if (marks->Child(i).ActiveSelf()) {
-                    _hitMarkAt = now;
-                    break;
-                }
-            }
-        }
         const double seconds = clock.unscaledDeltaTime;
+        const float distance = ScreenDistance(target->screen, reticle);
+        if (id != _aimedAt || onIt || !_events.IsPointerDown(AimFinger) ||
+            distance < _closestToAimed - StuckPixels * PictureScale(*camera)) {
+            // Turning closer, on it, or not turning at all: the turret is not stuck.
+            _closestToAimed = distance;
+            _closingSince = now;
+        } else if (now - _closingSince >= StuckSeconds) {
+            // The reticle comes no nearer however the aim pulls: the turret
+            // cannot turn that far (a body low in front of the vehicle). Look
+            // at the others a while.
+            PassOver(id, PassSeconds);
+            _aimedAt = {};
+            _closestToAimed = 1.0e9f;
+        }
         if (id != _aimedAt) {
             _aimedAt = id;
             _firedAtAimed = 0.0;
             _idleAtAimed = 0.0;
-        } else if (!onIt || !_events.IsPointerDown(AimFinger)) {
-            // Turned off it, or cooling the gun: the count starts again.
+        } else if (!onIt) {
+            // Turned off it: the count starts again.
             _firedAtAimed = 0.0;
             _idleAtAimed = 0.0;
+        } else if (!_events.IsPointerDown(AimFinger)) {
+            // Cooling the gun: the count waits, so an enemy the shots never
+            // hurt is given up even when the gun heats up sooner.
         } else if (firing && now - _hitMarkAt <= HitMarkSeconds) {
             _firedAtAimed = 0.0;  // the shots land: keep at it
             _idleAtAimed = 0.0;
@@ -721,14 +742,16 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _firedAtAimed += seconds;
             _idleAtAimed = 0.0;
             if (_firedAtAimed >= GiveUpSeconds) {
-                MarkDown(id);
+                // Down, or the shots strike its cover or armour: try the
+                // others, and it again once they have had their turn.
+                PassOver(id, GiveUpPassSeconds);
                 _aimedAt = {};
             }
         } else {
             // The gun holds fire on it: it is not in the fight yet. Look at the others a while.
             _idleAtAimed += seconds;
             if (_idleAtAimed >= HoldFireSeconds) {
-                PassOver(id);
+                PassOver(id, PassSeconds);
                 _aimedAt = {};
                 _idleAtAimed = 0.0;
             }
@@ -858,8 +881,8 @@ bool AutoPlayer::IsDown(platform::ObjectId enemy) const {
     return false;
 }
 
-void AutoPlayer::PassOver(platform::ObjectId enemy) {
-    const double until = _world.GetClock().time + PassSeconds;
+void AutoPlayer::PassOver(platform::ObjectId enemy, double seconds) {
+    const double until = _world.GetClock().time + seconds;
     for (Passed& passed : _passed) {
         if (passed.enemy == enemy || _world.GetClock().time >= passed.until) {
             passed = {enemy, until};

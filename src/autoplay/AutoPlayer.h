@@ -56,10 +56,14 @@ public:
     static constexpr int MaxPurchasesPerScreen = 8;
     // Seconds of the player's own time firing on one enemy under the reticle
     // with neither a kill mark nor a hit mark, after which it is given up for
-    // others (it is down, or the shots strike its cover). Seconds in which the
-    // gun does not fire (the heat bar does not rise) or the reticle is off it
-    // do not count, and a hit mark starts the count again.
+    // others for GiveUpPassSeconds (it is down, or the shots strike its cover
+    // or armour). Seconds in which the gun does not fire (the heat bar does
+    // not rise) or the reticle is off it do not count, and a hit mark starts
+    // the count again.
     static constexpr double GiveUpSeconds = 5.0;
+    static constexpr double GiveUpPassSeconds = 10.0;
+    // After this long of that, a ready rocket goes at it.
+    static constexpr double RocketAfterSeconds = 2.5;
     // With no enemy standing in view, the aim looks around for this long after
     // the last one was seen, and for as long as a fight's running mark shows
     // once the fight camera has had this long to turn to the group; after
@@ -72,6 +76,11 @@ public:
     // yet), the aim looks past it for PassSeconds.
     static constexpr double HoldFireSeconds = 1.0;
     static constexpr double PassSeconds = 5.0;
+    // Aiming at one enemy this long without the reticle coming StuckPixels
+    // (of an AimPicturePixels-high picture) nearer means the turret cannot
+    // reach it: it is looked past for PassSeconds.
+    static constexpr double StuckSeconds = 1.5;
+    static constexpr float StuckPixels = 8.0f;
     // How far short of a target's centre a hit may lie and still be the target's own surface.
     static constexpr float SightSlack = 0.3f;
     static constexpr float SightRadius = 0.2f;
@@ -170,7 +179,7 @@ private:
     void WatchKillMark(platform::Vector2 reticle);
     bool IsDown(platform::ObjectId enemy) const;
     void MarkDown(platform::ObjectId enemy);
-    void PassOver(platform::ObjectId enemy);
+    void PassOver(platform::ObjectId enemy, double seconds);
     platform::Vector2 ReticlePoint(const platform::Camera& camera) const;
     // True when something solid that is not part of `enemy` stands between
     // the eye and `point`: the player sees the cover, not the enemy behind it.
@@ -209,6 +218,8 @@ private:
     platform::ObjectId _aimedAt{};
     double _firedAtAimed = 0.0;  // game seconds the gun was seen firing at the enemy aimed at
     double _idleAtAimed = 0.0;   // game seconds on it with the gun holding fire
+    float _closestToAimed = 1.0e9f;  // the reticle's nearest approach to it, in pixels
+    double _closingSince = 0.0;      // when the reticle last came nearer to it
     struct Passed {
         platform::ObjectId enemy;
         double until = 0.0;

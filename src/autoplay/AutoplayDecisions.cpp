@@ -83,6 +83,8 @@ int CheapestAffordable(std::span<const SeenOffer> offers, int money) {
     return chosen;
 }
 
+bool LiesOnTheGround(platform::Vector3 size) { return size.y < LyingHeight && size.y < std::max(size.x, size.z); }
+
 bool WantsRocket(bool rocketReady, std::size_t targetsInView) { return rocketReady && targetsInView >= RocketGroupSize; }
 
 bool Trigger::Update(bool targetInView, float heat, float heatMax) {

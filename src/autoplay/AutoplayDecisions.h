@@ -17,6 +17,12 @@ struct SeenTarget {
     bool atEdge = false;
 };
 
+// A figure lying on the ground, from the size of its box in metres: lower
+// than LyingHeight and longer than high. A standing or crouching soldier, a
+// car and a helicopter are all taller.
+constexpr float LyingHeight = 0.6f;
+bool LiesOnTheGround(platform::Vector3 size);
+
 // An upgrade offered on the upgrade screen, as its price label reads.
 struct SeenOffer {
     int price = 0;

@@ -29,6 +29,7 @@ namespace {
 using namespace Implementations::Autoplay;
 using Implementations::UI::JoystickOverride;
 using platform::Vector2;
+using platform::Vector3;
 
 TEST(AutoplayDecisions, PicksTheNearestTargetAndSteersTowardIt) {
     EXPECT_EQ(NearestTarget({}), nullptr);
@@ -104,6 +105,25 @@ TEST(AutoplayDecisions, LetsGoBeforeTheGunLocksAndHoldsAgainOnceCool) {
     EXPECT_FALSE(WantsRocket(true, RocketGroupSize - 1));
     EXPECT_TRUE(WantsRocket(true, RocketGroupSize));
     EXPECT_FALSE(WantsRocket(false, 10));
+}
+
+TEST(AutoplayDecisions, TellsABodyOnTheGroundFromOneStillUp) {
+    struct Case {
+        const char* what;
+        Vector3 size;
+        bool lying;
+    };
+    const Case cases[] = {
+        {"a soldier standing", {0.7f, 1.7f, 0.3f}, false},
+        {"a soldier crouching", {0.8f, 1.1f, 0.6f}, false},
+        {"a body at rest", {0.7f, 0.3f, 1.7f}, true},
+        {"a body falling", {1.0f, 0.8f, 1.7f}, false},
+        {"a car", {4.6f, 2.0f, 4.5f}, false},
+        {"a small thing as high as it is long", {0.3f, 0.4f, 0.3f}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LiesOnTheGround(c.size), c.lying) << c.what;
+    }
 }
 
 TEST(AutoplayDecisions, LooksRoundInLegsThatEachReachFurtherPastTheStart) {
