@@ -40,14 +40,14 @@ TEST(JoystickScreenshot, TheRingIsDrawnWhereTheFingerWentDown) {
     testing_support::TempFolder folder;
     const int holdX = 220;
     const int holdY = 800;  // over the sky, clear of the vehicle below the horizon
-    std::ofstream(folder / "input.json") << R"({"actions": [{"atMs": 2000, "click": "StartButton"},
-        {"atMs": 3000, "hold": [)" << holdX << ", " << holdY << "]}]}";
+    std::ofstream(folder / "input.json") << R"({"actions": [{"atMs": 3000, "click": "StartButton"},
+        {"atMs": 4000, "hold": [)" << holdX << ", " << holdY << "]}]}";
     const std::filesystem::path png = folder / "shot.png";
     const std::string command = testing_support::UnderVirtualDisplay("1280x1440x24", "'" + Game.string() + "'") +
                                 " --content '" +
                                 ContentPack.string() + "' --fresh --prefs '" + (folder / "prefs.db").string() +
                                 "' --input '" + (folder / "input.json").string() +
-                                "' --frames 240 --window 720x1280 --screenshot '" + png.string() + "' > '" +
+                                "' --frames 300 --window 720x1280 --screenshot '" + png.string() + "' > '" +
                                 (folder / "log.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Picture picture;

@@ -56,13 +56,13 @@ TEST(VehicleScreenshot, TheLevelShowsTheVehicleInItsArmourColour) {
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     }
     testing_support::TempFolder folder;
-    std::ofstream(folder / "input.json") << R"({"actions": [{"atMs": 1500, "click": "StartButton"}]})";
+    std::ofstream(folder / "input.json") << R"({"actions": [{"atMs": 3000, "click": "StartButton"}]})";
     const std::filesystem::path png = folder / "shot.png";
     const std::string command = testing_support::UnderVirtualDisplay("1280x1440x24", "'" + Game.string() + "'") +
                                 " --content '" +
                                 ContentPack.string() + "' --fresh --prefs '" + (folder / "prefs.db").string() +
                                 "' --input '" + (folder / "input.json").string() +
-                                "' --frames 300 --window 720x1280 --screenshot '" + png.string() + "' > '" +
+                                "' --frames 420 --window 720x1280 --screenshot '" + png.string() + "' > '" +
                                 (folder / "log.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Picture picture;
