@@ -27,7 +27,14 @@ std::optional<std::string> WhyNoDisplay() {
     if (onlyX) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // A display that is still coming up (a virtual one started a moment ago,
+    // with others starting beside it) can refuse its first connections: it
+    // is asked again for up to a second before it counts as unopenable.
+    int tries = onlyX ? 10 : 1;
+    while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && --tries > 0) {
+        SDL_Delay(100);
+    }
+    if (tries == 0) {
         if (onlyX) {
             return std::string("the display DISPLAY=\"") + std::getenv("DISPLAY") + "\" cannot be opened (" +
                    SDL_GetError() + ")";
