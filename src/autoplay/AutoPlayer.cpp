@@ -67,7 +67,7 @@ platform::Button* FirstButton(const platform::GameObject& object) {
         return nullptr;
     }
     for (const auto& component : object.Components()) {
-        if (auto* button = dynamic_cast<platform::Button*>(component.get()); Pressable(button)) {
+        if (auto* button = platform::ComponentAs<platform::Button>(component.get()); Pressable(button)) {
             return button;
         }
     }
@@ -90,22 +90,12 @@ int ReadNumber(const platform::Text* text) {
     return error == std::errc() && end == label.data() + label.size() ? value : -1;
 }
 
-// The colliders of one object, added to `out`.
-void AppendColliders(const platform::GameObject& object, std::vector<platform::ObjectId>& out) {
-    for (const auto& component : object.Components()) {
-        if (dynamic_cast<const platform::Collider*>(component.get()) != nullptr) {
-            out.push_back(component->Id());
-        }
-    }
-}
-
 // The world box of a collider that is on and in play; none when it is gone or off.
-std::optional<platform::Bounds> ColliderBox(platform::ObjectId collider) {
-    const auto* found = dynamic_cast<const platform::Collider*>(platform::Object::Find(collider));
-    if (found == nullptr || !found->IsActiveAndEnabled()) {
+std::optional<platform::Bounds> ColliderBox(const platform::Collider* collider) {
+    if (collider == nullptr || !collider->IsActiveAndEnabled()) {
         return std::nullopt;
     }
-    return found->GetBounds();
+    return collider->GetBounds();
 }
 
 const platform::Text* ChildText(const platform::GameObject& object, std::string_view name) {
@@ -206,7 +196,6 @@ AutoPlayer::AutoPlayer(platform::World& world, platform::EventSystem& events) : 
     _targets.reserve(64);
     _seenEnemies.reserve(64);
     _parts.reserve(256);
-    _partColliders.reserve(8);
     _down.reserve(64);
     _passed.reserve(64);
     _candidates.reserve(64);
@@ -408,13 +397,13 @@ void AutoPlayer::ScanObject(platform::GameObject& object, bool shown) {
     bool watch = false;
     for (const auto& owned : object.Components()) {
         platform::Component* component = owned.get();
-        if (dynamic_cast<UI::WinScreen*>(component) != nullptr || dynamic_cast<UI::LoseScreen*>(component) != nullptr ||
-            dynamic_cast<UI::GetRocketScreen*>(component) != nullptr) {
+        if (platform::ComponentAs<UI::WinScreen>(component) != nullptr || platform::ComponentAs<UI::LoseScreen>(component) != nullptr ||
+            platform::ComponentAs<UI::GetRocketScreen>(component) != nullptr) {
             watch = true;
             if (shown && component->IsActiveAndEnabled() && !_screen.result) {
                 _screen.result = FirstButton(object);
             }
-        } else if (dynamic_cast<Progression::ProgtressionScreen*>(component) != nullptr) {
+        } else if (platform::ComponentAs<Progression::ProgtressionScreen>(component) != nullptr) {
             watch = true;
             if (shown && component->IsActiveAndEnabled()) {
                 if (const platform::GameObject* start = object.FindChild("Panel")) {
@@ -423,17 +412,17 @@ void AutoPlayer::ScanObject(platform::GameObject& object, bool shown) {
                     }
                 }
             }
-        } else if (dynamic_cast<UI::JoystickOverride*>(component) != nullptr ||
-                   dynamic_cast<UI::RocketButton*>(component) != nullptr ||
-                   dynamic_cast<UI::OverheatUI*>(component) != nullptr ||
-                   dynamic_cast<UI::AimController*>(component) != nullptr) {
+        } else if (platform::ComponentAs<UI::JoystickOverride>(component) != nullptr ||
+                   platform::ComponentAs<UI::RocketButton>(component) != nullptr ||
+                   platform::ComponentAs<UI::OverheatUI>(component) != nullptr ||
+                   platform::ComponentAs<UI::AimController>(component) != nullptr) {
             watch = true;
-        } else if (auto* mark = dynamic_cast<UI::SpotController*>(component)) {
+        } else if (auto* mark = platform::ComponentAs<UI::SpotController>(component)) {
             if (platform::GameObject* running = mark->RunningIcon()) {
                 _screen.fightMarks.emplace_back(running);
                 _watched.emplace_back(running);
             }
-        } else if (auto* text = dynamic_cast<platform::Text*>(component)) {
+        } else if (auto* text = platform::ComponentAs<platform::Text>(component)) {
             if (AsksForTap(*text) && object.Parent() != nullptr) {
                 watch = true;
                 if (shown && component->IsActiveAndEnabled()) {
@@ -444,7 +433,7 @@ void AutoPlayer::ScanObject(platform::GameObject& object, bool shown) {
         if (!shown || !component->IsActiveAndEnabled()) {
             continue;
         }
-        if (dynamic_cast<Progression::UpgradeButton*>(component) != nullptr) {
+        if (platform::ComponentAs<Progression::UpgradeButton>(component) != nullptr) {
             // An upgrade the screen marks as unaffordable is passed over; the
             // rest are judged by their price label against the money shown.
             const platform::GameObject* cannot = object.FindChild("CantUpgrade");
@@ -454,27 +443,27 @@ void AutoPlayer::ScanObject(platform::GameObject& object, bool shown) {
                 _screen.offerButtons.emplace_back(button);
                 _screen.offers.push_back(SeenOffer{price});
             }
-        } else if (dynamic_cast<Progression::MoneyPanel*>(component) != nullptr) {
+        } else if (platform::ComponentAs<Progression::MoneyPanel>(component) != nullptr) {
             if (const auto* text = object.GetComponentInChildren<platform::Text>()) {
                 _screen.money = ReadNumber(text);
             }
-        } else if (dynamic_cast<UI::AimController*>(component) != nullptr) {
+        } else if (platform::ComponentAs<UI::AimController>(component) != nullptr) {
             if (platform::GameObject* reticle = FindNamed(object, "Reticle")) {
                 _screen.reticle = reticle;
                 _screen.killMark = FindNamed(*reticle, "Kill Mark");
                 _screen.hitMarks = FindNamed(object, "Hit Marks");
                 _watched.emplace_back(reticle);
             }
-        } else if (auto* joystick = dynamic_cast<UI::JoystickOverride*>(component)) {
+        } else if (auto* joystick = platform::ComponentAs<UI::JoystickOverride>(component)) {
             _screen.joystick = joystick;
-        } else if (dynamic_cast<UI::OverheatUI*>(component) != nullptr) {
+        } else if (platform::ComponentAs<UI::OverheatUI>(component) != nullptr) {
             _screen.heat = object.GetComponentInChildren<platform::Slider>(true);
-        } else if (dynamic_cast<UI::RocketButton*>(component) != nullptr) {
+        } else if (platform::ComponentAs<UI::RocketButton>(component) != nullptr) {
             _screen.rocket = FirstButton(object);
             if (platform::Slider* cooldown = object.GetComponentInChildren<platform::Slider>(true)) {
                 _screen.rocketCooldown = &cooldown->GetGameObject();
             }
-        } else if (auto* button = dynamic_cast<platform::Button*>(component)) {
+        } else if (auto* button = platform::ComponentAs<platform::Button>(component)) {
             _screen.buttons.emplace_back(button);  // pressable or not yet: a hint may point at it
         }
     }
@@ -491,11 +480,10 @@ void AutoPlayer::ScanWorld(platform::GameObject& object) {
         return;
     }
     if (IsEnemyTag(object)) {
-        _partColliders.clear();
-        AppendColliders(object, _partColliders);
-        if (!_partColliders.empty()) {
-            const platform::ObjectId enemy = EnemyOf(object)->Id();
-            for (const platform::ObjectId collider : _partColliders) {
+        platform::GameObject* enemy = nullptr;
+        for (const auto& component : object.Components()) {
+            if (auto* collider = platform::ComponentAs<platform::Collider>(component.get())) {
+                enemy = enemy != nullptr ? enemy : EnemyOf(object);
                 _parts.push_back(EnemyPart{collider, enemy});
             }
         }
@@ -544,13 +532,13 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
     for (const EnemyPart& part : _parts) {
         bool known = false;
         for (std::size_t i = 0; i < drawn && !known; ++i) {
-            known = _candidates[i].enemy->Id() == part.enemy;
+            known = _candidates[i].enemy->Id() == part.enemy.Id();
         }
-        const std::optional<platform::Bounds> box = known ? std::nullopt : ColliderBox(part.collider);
+        const std::optional<platform::Bounds> box = known ? std::nullopt : ColliderBox(part.collider.get());
         if (!box || !platform::TestPlanesAABB(planes, *box)) {
             continue;
         }
-        auto* enemy = dynamic_cast<platform::GameObject*>(platform::Object::Find(part.enemy));
+        platform::GameObject* enemy = part.enemy.get();
         if (enemy != nullptr && enemy->ActiveInHierarchy()) {
             add(*enemy, *box);
         }

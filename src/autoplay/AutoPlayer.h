@@ -7,9 +7,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/core/WorldSystem.h"
-#include "platform/physics/Physics.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/MathTypes.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 
@@ -197,11 +198,10 @@ private:
     std::vector<SeenTarget> _targets;
     std::vector<platform::GameObject*> _seenEnemies;
     struct EnemyPart {
-        platform::ObjectId collider;
-        platform::ObjectId enemy;
+        platform::Handle<platform::Collider> collider;
+        platform::Handle<platform::GameObject> enemy;
     };
     std::vector<EnemyPart> _parts;
-    std::vector<platform::ObjectId> _partColliders;
     std::vector<Candidate> _candidates;
     std::vector<PartBox> _partBoxes;
     std::vector<SightMemo> _sights;

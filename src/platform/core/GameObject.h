@@ -136,6 +136,18 @@ T* As(Component* component) {
 }
 }  // namespace component_detail
 
+// `component` as a T, or null when it is none: what dynamic_cast would say,
+// answered from the component's type index. For walks over many components.
+template <typename T>
+T* ComponentAs(Component* component) {
+    return component != nullptr && component->template Is<T>() ? component_detail::As<T>(component) : nullptr;
+}
+
+template <typename T>
+const T* ComponentAs(const Component* component) {
+    return ComponentAs<T>(const_cast<Component*>(component));
+}
+
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components) {

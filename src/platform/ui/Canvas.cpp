@@ -40,7 +40,7 @@ void CollectGraphicsBelow(GameObject& object, const GameObject& canvasObject, st
         return;
     }
     for (const auto& component : object.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->IsAlive()) {
+        if (auto* graphic = ComponentAs<Graphic>(component.get()); graphic != nullptr && graphic->IsAlive()) {
             found.push_back(graphic);
         }
     }

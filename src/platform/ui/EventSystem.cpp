@@ -22,7 +22,7 @@ template <typename Handler>
 GameObject* FindHandler(GameObject* start) {
     for (GameObject* object = start; object != nullptr; object = object->Parent()) {
         for (const auto& component : object->Components()) {
-            if (dynamic_cast<Handler*>(component.get()) != nullptr && Counts(*component)) {
+            if (ComponentAs<Handler>(component.get()) != nullptr && Counts(*component)) {
                 return object;
             }
         }
@@ -41,14 +41,14 @@ void Send(const Handle<GameObject>& target, void (Handler::*method)(const Pointe
     }
     ScratchList<Handle<Component>> receivers;
     for (const auto& component : object->Components()) {
-        if (dynamic_cast<Handler*>(component.get()) != nullptr) {
+        if (ComponentAs<Handler>(component.get()) != nullptr) {
             receivers->emplace_back(component.get());
         }
     }
     for (const Handle<Component>& receiver : *receivers) {
         Component* component = receiver.get();
         if (component != nullptr && component->IsActiveAndEnabled()) {
-            (dynamic_cast<Handler*>(component)->*method)(data);
+            (ComponentAs<Handler>(component)->*method)(data);
         }
     }
 }
