@@ -2,6 +2,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BulletBackend.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereSweep.h"
 
 #include <glm/geometric.hpp>
 
@@ -41,7 +42,10 @@ struct CastFilter {
 
     // The collider slot of an accepted hit, or -1.
     int Accept(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) const {
-        const int slot = impl.ColliderOf(object, info != nullptr ? info->m_triangleIndex : -1);
+        return Accept(impl.ColliderOf(object, info != nullptr ? info->m_triangleIndex : -1));
+    }
+
+    int Accept(int slot) const {
         if (slot < 0) {
             return -1;
         }
@@ -104,37 +108,161 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     RaycastHit best;
 };
 
-struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
-    SweepCallback(const CastFilter& filter, float length, std::vector<RaycastHit>* all)
-        : filter(filter), length(length), all(all) {}
+// Where the segment from -> to first enters the box [lo, hi], as a fraction of
+// its length; above 1 when it misses the box.
+btScalar EntryFraction(const btVector3& from, const btVector3& to, const btVector3& lo, const btVector3& hi) {
+    btScalar enter = 0;
+    btScalar leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar start = from[axis];
+        const btScalar move = to[axis] - start;
+        if (btFabs(move) < SIMD_EPSILON) {
+            if (start < lo[axis] || start > hi[axis]) {
+                return 2;
+            }
+            continue;
+        }
+        btScalar near = (lo[axis] - start) / move;
+        btScalar far = (hi[axis] - start) / move;
+        if (near > far) {
+            std::swap(near, far);
+        }
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) {
+            return 2;
+        }
+    }
+    return enter;
+}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Wants(proxy); }
+struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
+    SweepCallback(const CastFilter& filter, const btVector3& to, float length, std::vector<RaycastHit>* all)
+        : filter(filter), to(to), length(length), all(all) {}
+
+    // A nearest-hit cast skips what its sphere cannot reach before the nearest
+    // hit found so far: the exact time of impact is most of a cast's cost.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!filter.Wants(proxy)) {
+            return false;
+        }
+        if (all != nullptr) {
+            return true;
+        }
+        const btVector3 grow(filter.radius, filter.radius, filter.radius);
+        return EntryFraction(filter.origin, to, proxy->m_aabbMin - grow, proxy->m_aabbMax + grow) <=
+               m_closestHitFraction;
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const int slot = filter.Accept(result.m_hitCollisionObject, result.m_localShapeInfo);
-        if (slot < 0) {
-            return m_closestHitFraction;
-        }
+        const int slot = filter.impl.ColliderOf(result.m_hitCollisionObject,
+                                                result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1);
         const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
                                                           result.m_hitNormalLocal;
-        const RaycastHit hit =
-            MakeHit(filter.impl, slot, result.m_hitPointLocal, normal, result.m_hitFraction * length);
+        return Offer(slot, SweepContact{result.m_hitFraction, result.m_hitPointLocal, normal});
+    }
+
+    // A touch of collider `slot`, kept if the cast wants it.
+    btScalar Offer(int slot, const SweepContact& touch) {
+        if (filter.Accept(slot) < 0) {
+            return m_closestHitFraction;
+        }
+        const RaycastHit hit = MakeHit(filter.impl, slot, touch.point, touch.normal, touch.fraction * length);
         found = true;
         if (all != nullptr) {
             all->push_back(hit);
             return m_closestHitFraction;
         }
         best = hit;
-        m_closestHitFraction = result.m_hitFraction;
-        return result.m_hitFraction;
+        m_closestHitFraction = touch.fraction;
+        return touch.fraction;
     }
 
     const CastFilter& filter;
+    btVector3 to;
     float length;
     std::vector<RaycastHit>* all;
     RaycastHit best;
     bool found = false;
+};
+
+// Walks the broad phase along a sphere's path, as Bullet's convex sweep does,
+// and sweeps each candidate: boxes, spheres and capsules exactly (see
+// SphereSweep.h), anything else with Bullet's general test.
+class SphereSweeper final : public btBroadphaseRayCallback {
+public:
+    SphereSweeper(const PhysicsWorldImpl& impl, const btConvexShape& sphere, const btVector3& from, const btVector3& to,
+                  SweepCallback& result)
+        : _impl(impl), _sphere(sphere), _from(from), _to(to), _result(result) {
+        const btVector3 path = to - from;
+        const btVector3 direction = path.normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+        }
+        m_signs[0] = m_rayDirectionInverse[0] < 0;
+        m_signs[1] = m_rayDirectionInverse[1] < 0;
+        m_signs[2] = m_rayDirectionInverse[2] < 0;
+        m_lambda_max = direction.dot(path);
+    }
+
+    void Run(btBroadphaseInterface& broadphase) {
+        const btScalar r = _sphere.getMargin();
+        broadphase.rayTest(_from, _to, *this, btVector3(-r, -r, -r), btVector3(r, r, r));
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (_result.m_closestHitFraction == 0) {
+            return false;
+        }
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!_result.needsCollision(object->getBroadphaseHandle()) || SweepExactly(*object)) {
+            return true;
+        }
+        const btQuaternion identity = btQuaternion::getIdentity();
+        btCollisionWorld::objectQuerySingle(&_sphere, btTransform(identity, _from), btTransform(identity, _to), object,
+                                            object->getCollisionShape(), object->getWorldTransform(), _result, 0);
+        return true;
+    }
+
+private:
+    // Sweeps a lone primitive, or a body whose parts are all primitives; false
+    // when the object needs the general test.
+    bool SweepExactly(const btCollisionObject& object) {
+        const btCollisionShape& shape = *object.getCollisionShape();
+        if (!shape.isCompound()) {
+            // A lone collider, or a body made of one collider at its origin.
+            if (!SweepsExactly(shape)) {
+                return false;
+            }
+            Touch(_impl.ColliderOf(&object, -1), static_cast<const btConvexShape&>(shape), object.getWorldTransform());
+            return true;
+        }
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            if (!SweepsExactly(*compound.getChildShape(i))) {
+                return false;
+            }
+        }
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            Touch(_impl.ColliderOf(&object, i), static_cast<const btConvexShape&>(*compound.getChildShape(i)),
+                  object.getWorldTransform() * compound.getChildTransform(i));
+        }
+        return true;
+    }
+
+    void Touch(int slot, const btConvexShape& shape, const btTransform& pose) {
+        const std::optional<SweepContact> touch = SweepSphere(shape, pose, _from, _to - _from, _sphere.getMargin());
+        if (touch && touch->fraction < _result.m_closestHitFraction) {
+            _result.Offer(slot, *touch);
+        }
+    }
+
+    const PhysicsWorldImpl& _impl;
+    const btConvexShape& _sphere;
+    btVector3 _from;
+    btVector3 _to;
+    SweepCallback& _result;
 };
 
 struct OverlapCallback final : btBroadphaseAabbCallback {
@@ -255,9 +383,8 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     const btVector3 to = ToBt(origin + direction / size * length);
     _impl->castSphere.setUnscaledRadius(radius);
     const CastFilter filter{*_impl, mask, from, radius};
-    SweepCallback callback(filter, length, nullptr);
-    const btQuaternion identity = btQuaternion::getIdentity();
-    _impl->world.convexSweepTest(&_impl->castSphere, btTransform(identity, from), btTransform(identity, to), callback);
+    SweepCallback callback(filter, to, length, nullptr);
+    SphereSweeper(*_impl, _impl->castSphere, from, to, callback).Run(*_impl->world.getBroadphase());
     if (!callback.found) {
         return false;
     }
@@ -281,9 +408,8 @@ int PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vecto
     const btVector3 to = ToBt(origin + direction / size * length);
     _impl->castSphere.setUnscaledRadius(radius);
     const CastFilter filter{*_impl, mask, from, radius};
-    SweepCallback callback(filter, length, &hits);
-    const btQuaternion identity = btQuaternion::getIdentity();
-    _impl->world.convexSweepTest(&_impl->castSphere, btTransform(identity, from), btTransform(identity, to), callback);
+    SweepCallback callback(filter, to, length, &hits);
+    SphereSweeper(*_impl, _impl->castSphere, from, to, callback).Run(*_impl->world.getBroadphase());
     SortByDistance(hits);
     return static_cast<int>(hits.size());
 }
