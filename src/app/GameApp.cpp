@@ -48,8 +48,8 @@ std::unique_ptr<platform::PreferencesStore> OpenStore(const GameOptions& options
 // A run without a display is a headless run, said once: a window that shows
 // nothing would only pace an unseen game in real time.
 bool RunsHeadless(const GameOptions& options) {
-    if (options.headless) {
-        return true;
+    if (options.headless || options.displayChecked) {
+        return options.headless;
     }
     if (const std::optional<std::string> reason = WhyNoDisplay()) {
         platform::LogInfo("{}; running headless", *reason);

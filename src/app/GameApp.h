@@ -32,6 +32,7 @@ struct GameOptions {
     bool fresh = false;                            // --fresh: start from an empty store
     std::optional<std::filesystem::path> trace;    // --trace: one JSON line per fired signal
     bool headless = false;                         // --headless: no window, no sound device
+    bool displayChecked = false;                   // the caller already asked whether a display is there
     std::optional<std::filesystem::path> input;    // --input: scripted pointer actions
     bool showFps = false;                          // --fps: the frame-rate overlay shows from the start
     platform::WindowOptions window;                // --window WxH

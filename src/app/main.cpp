@@ -103,6 +103,7 @@ std::optional<app::GameOptions> DecideDisplay(const PlayOptions& options) {
         platform::LogInfo("{}; running headless", *reason);
         game.headless = true;
     }
+    game.displayChecked = true;  // once is enough: the check can wait a second for a display coming up
     return game;
 }
 
