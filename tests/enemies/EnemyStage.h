@@ -1,8 +1,5 @@
 #pragma once
 
-#include "assets/AssetsManager.h"
-#include "audio/AudioConfig.h"
-#include "audio/AudioManager.h"
 #include "audio/AudioPlayer.h"
 #include "enemies/Armor.h"
 #include "enemies/AttackOperation.h"
@@ -21,10 +18,6 @@
 #include "enemies/MotionOperation.h"
 #include "enemies/MotionSpeedAttribute.h"
 #include "enemies/ShootingController.h"
-#include "flow/EconomicManagerInstaller.h"
-#include "flow/GameManagerInstaller.h"
-#include "flow/ProgressionManagerInstaller.h"
-#include "flow/SaveManagerInstaller.h"
 #include "game/LevelResultLatch.h"
 #include "game/SaveManager.h"
 #include "game/Signals.h"
@@ -32,8 +25,8 @@
 #include "player/PlayerTypes.h"
 #include "weapons/ExplosiveObject.h"
 #include "weapons/WeaponTypes.h"
-#include "progression/ProgressionConfig.h"
 #include "progression/ProgressionManager.h"
+#include "support/GameServices.h"
 #include "support/PhysicsTestWorld.h"
 
 #include "platform/animation/AnimatorController.h"
@@ -41,14 +34,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeName.h"
-#include "platform/di/Container.h"
 #include "platform/kits/ragdoll/Ragdoll.h"
 #include "platform/kits/ragdoll/RagdollTypes.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/prefs/MemoryPreferencesStore.h"
-#include "platform/signals/SignalBus.h"
 
 #include <memory>
 #include <string>
@@ -159,7 +149,7 @@ platform::TypeKey Kind() {
     return platform::TypeKey{std::string(platform::TypeName<T>()), typeid(T)};
 }
 
-class EnemyStage {
+class EnemyStage : public testing_support::AssetsManagerHolder, public testing_support::GameServices {
 public:
     EnemyStage() {
         RegisterEnemyTypes();
@@ -167,21 +157,8 @@ public:
         Implementations::Weapon::RegisterWeaponTypes();
         platform::RegisterPhysicsTypes();
         platform::RegisterRagdollTypes();
-        DeclareSignals(bus, GameManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, SaveManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, ProgressionManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, EconomicManagerInstaller::DeclaredSignals{});
-        project.BindInstance(bus);
-        project.BindInstance<platform::PreferencesStore>(store);
-        project.BindInstance(progressionConfig);
         project.BindInstance(assetsManager);
-        project.BindInstance(audioConfig);
-        project.BindSingle<Implementations::Audio::AudioManager>();
-        project.BindSingle<SaveManager>();
-        project.BindSingle<Implementations::Progression::ProgressionManager>();
         // The stage plays a loaded level, so the level's one result is still to come.
-        project.BindSingle<LevelResultLatch>();
-        project.Resolve<LevelResultLatch>();
         bus.Fire(LoadingLevelSignal{true});
         // The vehicle seeds its health (300) as it starts, one frame on.
         platform::GameObject& vehicle = world.scene.CreateObject("Player");
@@ -340,13 +317,6 @@ public:
         return parts;
     }
 
-    // Declared first so it goes last: the world's objects unsubscribe as they go.
-    platform::SignalBus bus;
-    platform::MemoryPreferencesStore store;
-    Implementations::Progression::ProgressionConfig progressionConfig;
-    Implementations::Assets::AssetsManager assetsManager;
-    Implementations::Audio::AudioConfig audioConfig;
-    platform::Container project;
     testing_support::PhysicsTestWorld world;
     Implementations::Characters::PlayerController* player = nullptr;
 };

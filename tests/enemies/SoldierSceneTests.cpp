@@ -1,31 +1,18 @@
-#include "assets/AssetsManager.h"
-#include "audio/AudioConfig.h"
-#include "audio/AudioManager.h"
 #include "enemies/CommonSoldier.h"
 #include "enemies/EnemyBone.h"
 #include "enemies/EnemyCounter.h"
-#include "flow/EconomicManagerInstaller.h"
-#include "flow/GameManagerInstaller.h"
-#include "flow/ProgressionManagerInstaller.h"
-#include "flow/SaveManagerInstaller.h"
-#include "game/LevelResultLatch.h"
-#include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/PlayerController.h"
-#include "progression/ProgressionConfig.h"
-#include "progression/ProgressionManager.h"
+#include "support/GameServices.h"
 #include "support/PhysicsTestWorld.h"
 #include "support/SignalRecorder.h"
 
 #include "app/GameTypeRegistry.h"
 
 #include "platform/content/ContentLibrary.h"
-#include "platform/di/Container.h"
 #include "platform/kits/ragdoll/Ragdoll.h"
-#include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/signals/SignalBus.h"
 
 #include <gtest/gtest.h>
 
@@ -44,39 +31,15 @@ constexpr const char* DeadLookGuid = "a6ef7e5d6cf358b0ea56adf898bd3c77";
 // The pack's soldier test scene, headless on the physics world: three
 // soldiers (one armoured) behind cover, their fight group, the vehicle and
 // the main camera, with the game's services over a memory store.
-struct SoldierScene {
+struct SoldierScene : testing_support::AssetsManagerHolder, testing_support::GameServices {
     SoldierScene() {
         app::RegisterAllTypes();
         platform::RenderAssets::UseLibrary(&library);
-        DeclareSignals(bus, GameManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, SaveManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, ProgressionManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, EconomicManagerInstaller::DeclaredSignals{});
-        project.BindInstance(bus);
-        project.BindInstance<platform::PreferencesStore>(store);
-        project.BindInstance(progressionConfig);
         project.BindInstance(assetsManager);
-        project.BindInstance(audioConfig);
-        project.BindSingle<Implementations::Audio::AudioManager>();
-        project.BindSingle<SaveManager>();
-        project.BindSingle<Implementations::Progression::ProgressionManager>();
-        project.BindSingle<LevelResultLatch>();
-        project.Resolve<LevelResultLatch>();
         bus.Fire(LoadingLevelSignal{true});
 
-        platform::Build build = library.BuildScene(SceneGuid, world.scene);
-        // The vehicle is the scene's binding that every enemy takes.
-        for (platform::Component* component : build.components) {
-            if (auto* vehicle =
-                    dynamic_cast<Implementations::Characters::PlayerController*>(component)) {
-                player = vehicle;
-                project.BindInstance<Implementations::Characters::PlayerController,
-                                     Implementations::EnemyControllers::PlayerTarget>(*vehicle);
-            }
-        }
-        for (platform::Component* component : build.components) {
-            project.InjectDynamic(*component);
-        }
+        const platform::Build build = library.BuildScene(SceneGuid, world.scene);
+        player = InjectScene(build);
         recorder.Listen<HealthCounterSignal>()
             .Listen<BloodScreenSignal>()
             .Listen<MoneyCounterSignal>()
@@ -100,12 +63,6 @@ struct SoldierScene {
         return soldier.GetGameObject().GetComponentsInChildren<EnemyBone>();
     }
 
-    platform::SignalBus bus;
-    platform::MemoryPreferencesStore store;
-    Implementations::Progression::ProgressionConfig progressionConfig;
-    Implementations::Assets::AssetsManager assetsManager;
-    Implementations::Audio::AudioConfig audioConfig;
-    platform::Container project;
     platform::ContentLibrary library{IRONROUTE_SOURCE_CONTENT_DIR};
     testing_support::PhysicsTestWorld world;
     testing_support::SignalRecorder recorder{bus};

@@ -2,32 +2,15 @@
 
 #include "app/GameTypeRegistry.h"
 #include "assets/AssetsManager.h"
-#include "audio/AudioConfig.h"
-#include "audio/AudioManager.h"
 #include "enemies/EnemyBody.h"
-#include "enemies/PlayerTarget.h"
-#include "flow/AssetsManagerInstaller.h"
-#include "flow/AssetsServiceInstaller.h"
-#include "flow/EconomicManagerInstaller.h"
-#include "flow/GameManagerInstaller.h"
-#include "flow/ProgressionManagerInstaller.h"
-#include "flow/SaveManagerInstaller.h"
-#include "game/LevelResultLatch.h"
-#include "game/SaveManager.h"
-#include "game/Signals.h"
 #include "player/PlayerController.h"
-#include "progression/ProgressionConfig.h"
-#include "progression/ProgressionManager.h"
+#include "support/GameServices.h"
 #include "support/PhysicsTestWorld.h"
-#include "weapons/PhysicsPorts.h"
 
 #include "platform/assets/AssetDelivery.h"
 #include "platform/content/ContentChecks.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/di/Container.h"
-#include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/render/RenderAssets.h"
-#include "platform/signals/SignalBus.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +26,7 @@ namespace testing_support {
 // them, headless in the physics world and the frame loop, with the game's
 // services (the real asset service, so shells and effects come from the
 // pack) over a memory store.
-struct PackWorld {
+struct PackWorld : GameServices {
     static constexpr const char* Vehicle = "6cc5e5cb59384e392e67792e5452ff77";
     static constexpr const char* Soldier = "7c1d5e2a9b3f4c6d8e0f1a2b3c4d5e6f";
     static constexpr const char* Crate = "f3fd135f14cd4826b7b814ce2284de1e";
@@ -55,31 +38,8 @@ struct PackWorld {
     using Json = nlohmann::json;
 
     PackWorld() {
-        using namespace Implementations::Game;
         app::RegisterAllTypes();
-        DeclareSignals(bus, GameManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, SaveManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, ProgressionManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, EconomicManagerInstaller::DeclaredSignals{});
-        project.BindInstance(bus);
-        project.BindInstance<platform::PreferencesStore>(store);
-        project.BindInstance(library);
-        project.BindInstance(delivery);
-        project.BindInstance(world.world);
-        project.BindInstance(progressionConfig);
-        project.BindInstance(audioConfig);
-        project.BindSingle<SaveManager>();
-        project.BindSingle<Implementations::Progression::ProgressionManager>();
-        project.BindSingle<Implementations::Audio::AudioManager>();
-        project.BindSingle<LevelResultLatch>();
-        project.Resolve<LevelResultLatch>();
-        project.BindSingle<Implementations::Weapon::PhysicsCastQueries, Implementations::Weapon::ICastQueries>();
-        Implementations::Assets::AssetsServiceInstaller serviceInstaller;
-        project.Inject(serviceInstaller);
-        serviceInstaller.InstallBindings();
-        Implementations::Assets::AssetsManagerInstaller managerInstaller;
-        project.Inject(managerInstaller);
-        managerInstaller.InstallBindings();
+        BindPackAssets(library, delivery, world.world);
         platform::RenderAssets::UseLibrary(&library);
     }
     ~PackWorld() { platform::RenderAssets::UseLibrary(nullptr); }
@@ -150,16 +110,7 @@ struct PackWorld {
     // every enemy and shell takes; then everything is injected and spawned.
     void Load(const Json& objects) {
         build = library.BuildSceneText("scenes/pack_test.json", Json{{"objects", objects}}.dump(), world.scene);
-        for (platform::Component* component : build.components) {
-            if (auto* vehicle = dynamic_cast<Implementations::Characters::PlayerController*>(component)) {
-                player = vehicle;
-                project.BindInstance<Implementations::Characters::PlayerController,
-                                     Implementations::EnemyControllers::PlayerTarget>(*vehicle);
-            }
-        }
-        for (platform::Component* component : build.components) {
-            project.InjectDynamic(*component);
-        }
+        player = InjectScene(build);
         for (platform::GameObject* root : build.roots) {
             world.scene.Spawn(*root);
         }
@@ -201,13 +152,7 @@ struct PackWorld {
         return texts;
     }
 
-    platform::SignalBus bus;
-    platform::MemoryPreferencesStore store;
-    Implementations::Progression::ProgressionConfig progressionConfig;
-    Implementations::Audio::AudioConfig audioConfig;
     platform::ContentLibrary library{IRONROUTE_SOURCE_CONTENT_DIR};
-    platform::Container project;
-    // Goes before the services: its objects unsubscribe from the bus as they go.
     PhysicsTestWorld world;
     platform::AssetDelivery delivery{world.world, library, project};
     platform::Build build;

@@ -1,37 +1,21 @@
 #include "app/GameTypeRegistry.h"
 #include "app/SignalTrace.h"
-#include "assets/AssetsManager.h"
-#include "audio/AudioConfig.h"
-#include "audio/AudioManager.h"
 #include "controls/JoystickOverride.h"
 #include "enemies/CommonSoldier.h"
 #include "enemies/EnemyCounter.h"
-#include "flow/AssetsManagerInstaller.h"
-#include "flow/AssetsServiceInstaller.h"
-#include "flow/EconomicManagerInstaller.h"
-#include "flow/GameManagerInstaller.h"
-#include "flow/ProgressionManagerInstaller.h"
-#include "flow/SaveManagerInstaller.h"
-#include "game/LevelResultLatch.h"
-#include "game/SaveManager.h"
 #include "game/Signals.h"
 #include "player/PlayerController.h"
-#include "progression/ProgressionConfig.h"
-#include "progression/ProgressionManager.h"
+#include "support/GameServices.h"
 #include "support/PhysicsTestWorld.h"
 #include "support/TempFolder.h"
 #include "weapons/MachineGun.h"
 #include "weapons/OverheatMachineGun.h"
-#include "weapons/PhysicsPorts.h"
 #include "weapons/Projectile.h"
 #include "weapons/RocketLauncher.h"
 
 #include "platform/assets/AssetDelivery.h"
 #include "platform/content/ContentLibrary.h"
-#include "platform/di/Container.h"
-#include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/render/RenderAssets.h"
-#include "platform/signals/SignalBus.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Slider.h"
@@ -61,47 +45,15 @@ constexpr const char* SceneGuid = "e2b4c6d8f0a1432b9c5d7e9f1a3b5c7d";
 // the aim joystick and the in-level display, with the game's services (the
 // real asset service, so rockets and effects come from the pack's templates)
 // over a memory store. Every fired signal goes to the game's signal trace.
-struct WeaponScene {
+struct WeaponScene : testing_support::GameServices {
     WeaponScene() {
         app::RegisterAllTypes();
-        DeclareSignals(bus, GameManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, SaveManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, ProgressionManagerInstaller::DeclaredSignals{});
-        DeclareSignals(bus, EconomicManagerInstaller::DeclaredSignals{});
-        project.BindInstance(bus);
-        project.BindInstance<platform::PreferencesStore>(store);
-        project.BindInstance(library);
-        project.BindInstance(delivery);
-        project.BindInstance(world.world);
-        project.BindInstance(progressionConfig);
-        project.BindInstance(audioConfig);
-        project.BindSingle<SaveManager>();
-        project.BindSingle<Implementations::Progression::ProgressionManager>();
-        project.BindSingle<Implementations::Audio::AudioManager>();
-        project.BindSingle<Implementations::Game::LevelResultLatch>();
-        project.Resolve<Implementations::Game::LevelResultLatch>();
-        project.BindSingle<Implementations::Weapon::PhysicsCastQueries, Implementations::Weapon::ICastQueries>();
-        Implementations::Assets::AssetsServiceInstaller serviceInstaller;
-        project.Inject(serviceInstaller);
-        serviceInstaller.InstallBindings();
-        Implementations::Assets::AssetsManagerInstaller managerInstaller;
-        project.Inject(managerInstaller);
-        managerInstaller.InstallBindings();
+        BindPackAssets(library, delivery, world.world);
         bus.SetObserver(&trace);
         platform::RenderAssets::UseLibrary(&library);
 
-        platform::Build build = library.BuildScene(SceneGuid, world.scene);
-        // The vehicle is the scene's binding that every enemy takes.
-        for (platform::Component* component : build.components) {
-            if (auto* vehicle = dynamic_cast<Implementations::Characters::PlayerController*>(component)) {
-                player = vehicle;
-                project.BindInstance<Implementations::Characters::PlayerController,
-                                     Implementations::EnemyControllers::PlayerTarget>(*vehicle);
-            }
-        }
-        for (platform::Component* component : build.components) {
-            project.InjectDynamic(*component);
-        }
+        const platform::Build build = library.BuildScene(SceneGuid, world.scene);
+        player = InjectScene(build);
         for (platform::GameObject* root : build.roots) {
             world.scene.Spawn(*root);
         }
@@ -153,14 +105,8 @@ struct WeaponScene {
         return lines;
     }
 
-    platform::SignalBus bus;
-    platform::MemoryPreferencesStore store;
-    Implementations::Progression::ProgressionConfig progressionConfig;
-    Implementations::Audio::AudioConfig audioConfig;
     platform::ContentLibrary library{IRONROUTE_SOURCE_CONTENT_DIR};
-    platform::Container project;
     testing_support::TempFolder folder;
-    // Goes before the services: its objects unsubscribe from the bus as they go.
     testing_support::PhysicsTestWorld world;
     platform::AssetDelivery delivery{world.world, library, project};
     app::SignalTrace trace{folder / "trace.jsonl", world.world.GetClock()};
