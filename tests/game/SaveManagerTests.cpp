@@ -3,6 +3,7 @@
 #include "flow/SaveManagerInstaller.h"
 #include "game/Signals.h"
 #include "support/TempFolder.h"
+#include "support/WriteLockHolder.h"
 
 #include "platform/di/Container.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
@@ -10,7 +11,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <memory>
@@ -173,28 +173,6 @@ TEST_F(SaveManagerTest, SaveParameterSignalStoresAndFlushesOnePreference) {
     EXPECT_EQ(saveManager->GetParameter("MoneyPull", 0), 75);
 }
 
-// Another program's connection holding the store's write lock.
-class HeldLock {
-public:
-    explicit HeldLock(const std::filesystem::path& file) {
-        sqlite3_open(file.c_str(), &_database);
-        EXPECT_EQ(sqlite3_exec(_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~HeldLock() { Release(); }
-    HeldLock(const HeldLock&) = delete;
-    HeldLock& operator=(const HeldLock&) = delete;
-    void Release() {
-        if (_database != nullptr) {
-            sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(_database);
-            _database = nullptr;
-        }
-    }
-
-private:
-    sqlite3* _database = nullptr;
-};
-
 TEST(SaveManagerOnAHeldStore, WhatReportsAResultRunsOnlyOnceTheResultIsOnDisk) {
     struct Case {
         const char* name;
@@ -211,7 +189,7 @@ TEST(SaveManagerOnAHeldStore, WhatReportsAResultRunsOnlyOnceTheResultIsOnDisk) {
         saveManager.Construct(bus, *store);
         const auto onDisk = [&] { return platform::SqlitePreferencesStore::OpenReadOnly(file)->Get("MoneyCounter", ""); };
 
-        auto holder = std::make_unique<HeldLock>(file);
+        auto holder = std::make_unique<testing_support::WriteLockHolder>(file);
         std::thread release;
         if (test.releasedInTime) {
             release = std::thread([&] {

@@ -108,6 +108,13 @@ struct RouteStage {
 
     Implementations::Game::SaveManager& Save() { return container.Resolve<Implementations::Game::SaveManager>(); }
 
+    // A probe step that notes in the journal the frame it started in.
+    std::unique_ptr<ProbeStep> Probe(const std::string& name, ProbeStep::Finish finish = ProbeStep::Finish::AtOnce) {
+        auto step = std::make_unique<ProbeStep>(journal, name, finish);
+        step->frame = &frame;
+        return step;
+    }
+
     platform::SignalBus bus;
     platform::MemoryPreferencesStore store;
     platform::Container container;

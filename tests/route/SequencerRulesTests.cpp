@@ -15,17 +15,11 @@ namespace {
 
 using namespace route_testing;
 
-std::unique_ptr<ProbeStep> Probe(RouteStage& stage, const std::string& name) {
-    auto step = std::make_unique<ProbeStep>(stage.journal, name);
-    step->frame = &stage.frame;
-    return step;
-}
-
 TEST(TutorialStart, AStoreWithoutACounterLevelRunsTheFirstPlaysList) {
     RouteStage stage;
     auto& tutorial = stage.Spawn<Implementations::Tutorials::Tutorial>("Tutorial");
-    tutorial.AddStep("Level 0", Probe(stage, "first play"));
-    tutorial.AddStep("Level 1", Probe(stage, "replay"));
+    tutorial.AddStep("Level 0", stage.Probe("first play"));
+    tutorial.AddStep("Level 1", stage.Probe("replay"));
     tutorial.SetLevelTutorial({0, 1});
 
     tutorial.Awake();  // as the level's scene brings it up, before anything stored the count
@@ -51,7 +45,7 @@ TEST(CutSceneStates, AnEventStateRunsItsEventAndHandsOnToTheNextState) {
         stage.world.scene.Spawn(*root);
     }
     auto& intro = *stage.world.scene.Find("Intro")->GetComponent<Implementations::CutScenes::CutScenes>();
-    intro.AddState(Probe(stage, "after"));
+    intro.AddState(stage.Probe("after"));
 
     intro.Activate();
     stage.Frames(4);

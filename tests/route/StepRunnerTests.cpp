@@ -24,8 +24,7 @@ using Finish = ProbeStep::Finish;
 class StepRunner : public testing::Test {
 protected:
     ProbeStep& Add(const std::string& name, Finish finish = Finish::AtOnce) {
-        auto step = std::make_unique<ProbeStep>(stage.journal, name, finish);
-        step->frame = &stage.frame;
+        auto step = stage.Probe(name, finish);
         ProbeStep& added = *step;
         route.AddStep(std::move(step));
         return added;

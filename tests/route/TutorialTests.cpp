@@ -33,8 +33,7 @@ using Finish = ProbeStep::Finish;
 class TutorialRun : public testing::Test {
 protected:
     ProbeStep& Add(const std::string& key, const std::string& name, Finish finish = Finish::AtOnce) {
-        auto step = std::make_unique<ProbeStep>(stage.journal, name, finish);
-        step->frame = &stage.frame;
+        auto step = stage.Probe(name, finish);
         ProbeStep& added = *step;
         tutorial.AddStep(key, std::move(step));
         return added;
@@ -225,8 +224,7 @@ TEST_F(TutorialSteps, ValidationReportsEmptyStepsAndStepsWithoutTheirObjects) {
 class CutSceneRun : public testing::Test {
 protected:
     ProbeStep& Add(const std::string& name) {
-        auto step = std::make_unique<ProbeStep>(stage.journal, name);
-        step->frame = &stage.frame;
+        auto step = stage.Probe(name);
         ProbeStep& added = *step;
         cutScene.AddState(std::move(step));
         return added;
@@ -264,9 +262,7 @@ TEST_F(TutorialSteps, AnAuthoredWaitStretchesWithTheTimeScale) {
         "components": [{"type": "CutScenes", "_cutSceneBehaviors": [{"type": "WaitState", "_delaySeconds": 0.5}]}]}]})",
                                                           stage.world.scene);
     auto& intro = *build.roots.front()->GetComponent<Implementations::CutScenes::CutScenes>();
-    auto after = std::make_unique<ProbeStep>(stage.journal, "after");
-    after->frame = &stage.frame;
-    intro.AddState(std::move(after));
+    intro.AddState(stage.Probe("after"));
     stage.container.Inject(intro);
     stage.world.scene.Spawn(*build.roots.front());
 

@@ -1,4 +1,4 @@
-#include "weapons/WeaponStage.h"
+#include "weapons/LauncherFixture.h"
 
 #include "weapons/PlayerProjectile.h"
 #include "weapons/Projectile.h"
@@ -17,17 +17,10 @@ namespace {
 
 // A launcher under a camera, with a fallback aim point 50 ahead, whose rocket
 // pool makes rockets that fly at 100 units per second.
-class Launcher : public ::testing::Test {
+class Launcher : public LauncherFixture {
 protected:
-    Launcher() {
-        stage.service.Serve("rocket", [this] {
-            platform::GameObject& object = stage.test.scene.SpawnObject("rocket");
-            object.SetActive(false);
-            auto& projectile = object.AddComponent<Projectile>();
-            projectile.SetStrategy(std::make_unique<PlayerProjectile>());
-            return &projectile;
-        });
-        stage.Load(R"(
+    Launcher()
+        : LauncherFixture(R"(
             {"id": "camera", "name": "camera", "tag": "MainCamera", "position": [0, 5, 0]},
             {"id": "fake", "name": "fake", "position": [0, 5, 50]},
             {"id": "launcher", "name": "launcher", "components": [
@@ -41,20 +34,10 @@ protected:
                 {"type": "RocketLauncher", "_animator": {"ref": "animator"}, "_shootPosition": {"ref": "muzzle"},
                  "_projectileContract": {"_assetReference": "rocket"}, "_fakeShootPoint": {"ref": "fake"}}],
              "children": [{"id": "muzzle", "name": "muzzle", "position": [0, 4, 1]}]},
-            {"id": "wall", "name": "wall", "position": [0, 5, 30]})");
-        stage.test.Frames(1);
-        stage.recorder.Listen<TimerRocketLauncherSignal>().Listen<RocketLauncherActivateSignal>();
+            {"id": "wall", "name": "wall", "position": [0, 5, 30]})") {
+        stage.recorder.Listen<RocketLauncherActivateSignal>();
     }
     RocketLauncher& Weapon() { return stage.Get<RocketLauncher>("launcher"); }
-    std::vector<float> Timers() {
-        std::vector<float> values;
-        for (const auto& signal : stage.recorder.All<TimerRocketLauncherSignal>()) {
-            values.push_back(signal.cooldown);
-        }
-        return values;
-    }
-
-    WeaponStage stage;
 };
 
 TEST_F(Launcher, PublishesTheFullCooldownAtLevelStartAndCountsItDownFromTheFirstSwitchOff) {

@@ -1,4 +1,4 @@
-#include "weapons/WeaponStage.h"
+#include "weapons/LauncherFixture.h"
 
 #include "weapons/PlayerProjectile.h"
 #include "weapons/Projectile.h"
@@ -15,29 +15,17 @@ namespace {
 
 // A launcher without a launch clip (tests call Shoot themselves) whose pool
 // makes rockets, and the cooldown values it publishes.
-class Cooldown : public ::testing::Test {
+class Cooldown : public LauncherFixture {
 protected:
-    Cooldown() {
-        stage.service.Serve("rocket", [this] {
-            platform::GameObject& object = stage.test.scene.SpawnObject("rocket");
-            object.SetActive(false);
-            auto& projectile = object.AddComponent<Projectile>();
-            projectile.SetStrategy(std::make_unique<PlayerProjectile>());
-            return &projectile;
-        });
-        stage.Load(R"(
+    Cooldown()
+        : LauncherFixture(R"(
             {"id": "fake", "name": "fake", "position": [0, 0, 50]},
             {"id": "launcher", "name": "launcher", "components": [
                 {"type": "RocketLauncher", "_shootPosition": {"ref": "launcher"}, "_cooldownConst": 2,
-                 "_projectileContract": {"_assetReference": "rocket"}, "_fakeShootPoint": {"ref": "fake"}}]})");
-        stage.test.Frames(1);
-        stage.recorder.Listen<TimerRocketLauncherSignal>();
-    }
+                 "_projectileContract": {"_assetReference": "rocket"}, "_fakeShootPoint": {"ref": "fake"}}]})") {}
+    // The cooldown values published since the last call.
     std::vector<float> Published() {
-        std::vector<float> values;
-        for (const auto& signal : stage.recorder.All<TimerRocketLauncherSignal>()) {
-            values.push_back(signal.cooldown);
-        }
+        std::vector<float> values = Timers();
         stage.recorder.Clear();
         return values;
     }
@@ -52,8 +40,6 @@ protected:
             EXPECT_NEAR(values[i - 1] - values[i], 0.02f, 1e-4f) << "value " << i;
         }
     }
-
-    WeaponStage stage;
 };
 
 TEST_F(Cooldown, EveryRocketStartsAFreshCountdownOnceTheLastOneHasRunOut) {

@@ -3,6 +3,7 @@
 #include "platform/prefs/PreferencesError.h"
 
 #include "support/TempFolder.h"
+#include "support/WriteLockHolder.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -274,30 +275,6 @@ TEST(SqlitePreferencesStore, ReadOnlyInspectionChangesNothingOnDisk) {
     EXPECT_EQ(FolderListing(folder.Path()), damaged);
 }
 
-// Another program's connection that holds the store's write lock until it is
-// released or destroyed.
-class WriteLockHolder {
-public:
-    explicit WriteLockHolder(const std::filesystem::path& file) {
-        EXPECT_EQ(sqlite3_open(file.c_str(), &_database), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~WriteLockHolder() { Release(); }
-    WriteLockHolder(const WriteLockHolder&) = delete;
-    WriteLockHolder& operator=(const WriteLockHolder&) = delete;
-
-    void Release() {
-        if (_database != nullptr) {
-            sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(_database);
-            _database = nullptr;
-        }
-    }
-
-private:
-    sqlite3* _database = nullptr;
-};
-
 TEST(SqlitePreferencesStore, FlushWaitsForAStoreAnotherProgramHoldsAndStopsForGoodWhenItLasts) {
     using std::chrono::milliseconds;
     struct Case {
@@ -316,7 +293,7 @@ TEST(SqlitePreferencesStore, FlushWaitsForAStoreAnotherProgramHoldsAndStopsForGo
         const auto file = folder / "prefs.sqlite3";
         const auto store = SqlitePreferencesStore::Open(file, {.retryFor = test.retryFor});
         store->Set("MoneyCounter", "10");
-        auto holder = std::make_unique<WriteLockHolder>(file);
+        auto holder = std::make_unique<testing_support::WriteLockHolder>(file);
         std::thread release([&] {
             std::this_thread::sleep_for(test.heldFor);
             holder->Release();
