@@ -1,5 +1,4 @@
-#include "support/TempFolder.h"
-#include "support/VirtualDisplay.h"
+#include "support/PackWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -7,19 +6,12 @@
 #include <stb/stb_image.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <set>
 #include <string>
 
 namespace {
-
-// The game itself, run under a virtual display on the shipped pack: a fresh
-// store starts at level 1.
-const std::filesystem::path Game = IRONROUTE_GAME;
-const std::filesystem::path ContentPack = IRONROUTE_SOURCE_CONTENT_DIR;
 
 using testing_support::HaveVirtualDisplay;
 
@@ -27,35 +19,26 @@ struct Rgb {
     int r, g, b;
 };
 
+// The game itself, run on the shipped pack: a fresh store starts at level 1.
 TEST(LevelWindow, LevelOneShowsItsSkyAboveAndItsGroundBelow) {
     if (!HaveVirtualDisplay()) {
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     }
     testing_support::TempFolder folder;
-    const std::filesystem::path png = folder.Path() / "shot.png";
-    const std::filesystem::path log = folder.Path() / "log.txt";
-    const std::string command = testing_support::UnderVirtualDisplay("1280x1280x24", "'" + Game.string() + "'") +
-                                " --content '" +
-                                ContentPack.string() + "' --fresh --prefs '" + (folder.Path() / "prefs.db").string() +
-                                "' --frames 120 --window 720x1280 --screenshot '" + png.string() + "' > '" +
-                                log.string() + "' 2>&1";
+    const std::string command = testing_support::PackWindowCommand(folder, 120);
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream in(log);
+    std::ifstream in(folder / "log.txt");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_NE(text.find("Level started Level 1"), std::string::npos) << text;
 
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    const std::unique_ptr<unsigned char, void (*)(void*)> pixels(
-        stbi_load(png.string().c_str(), &width, &height, &channels, 3), stbi_image_free);
-    ASSERT_NE(pixels, nullptr) << text;
-    ASSERT_EQ(width, 720);
-    ASSERT_EQ(height, 1280);
-    // (x, y) counted from the top-left, as the picture is stored.
+    const testing_support::Screenshot picture(folder / "shot.png");
+    ASSERT_NE(picture.pixels, nullptr) << text;
+    ASSERT_EQ(picture.width, 720);
+    ASSERT_EQ(picture.height, 1280);
+    const int width = picture.width;
+    const int height = picture.height;
     const auto at = [&](int x, int y) {
-        const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                                 static_cast<std::size_t>(x)) * 3;
+        const unsigned char* p = picture.FromTop(x, y);
         return Rgb{p[0], p[1], p[2]};
     };
 

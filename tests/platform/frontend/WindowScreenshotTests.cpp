@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 
+#include "support/Screenshot.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
 #include "support/TestWorld.h"
@@ -15,7 +16,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -29,31 +29,16 @@ const std::filesystem::path Game = IRONROUTE_GAME;
 const std::filesystem::path Scene = std::filesystem::path(IRONROUTE_TEST_SOURCE_DIR) / "content";
 
 using testing_support::HaveVirtualDisplay;
+using testing_support::Screenshot;
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-
-    // The pixel at screen point (x, y), counted from the bottom-left.
-    const unsigned char* At(int x, int y) const {
-        return pixels.get() + (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
-                               static_cast<std::size_t>(x)) *
-                                  3;
-    }
-};
-
-Picture Shoot(const testing_support::TempFolder& folder, const std::string& size) {
+Screenshot Shoot(const testing_support::TempFolder& folder, const std::string& size) {
     const std::filesystem::path png = folder.Path() / "shot.png";
     const std::string command =
         testing_support::UnderVirtualDisplay("1920x1280x24", "'" + Game.string() + "'") + " --content '" +
         Scene.string() + "' --prefs '" + (folder.Path() / "prefs.db").string() + "' --frames 12 --window " + size +
         " --screenshot '" + png.string() + "' > '" + (folder.Path() / "log.txt").string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    Picture picture;
-    int channels = 0;
-    picture.pixels.reset(stbi_load(png.string().c_str(), &picture.width, &picture.height, &channels, 3));
-    return picture;
+    return Screenshot(png);
 }
 
 // The screen point the test scene's camera sees `world` at.
@@ -74,7 +59,7 @@ TEST(WindowScreenshot, ShowsTheGroundTheRecipeVehicleAndTheUiOnTop) {
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     }
     testing_support::TempFolder folder;
-    const Picture picture = Shoot(folder, "1280x720");
+    const Screenshot picture = Shoot(folder, "1280x720");
     ASSERT_NE(picture.pixels, nullptr) << "no PNG was written";
     ASSERT_EQ(picture.width, 1280);
     ASSERT_EQ(picture.height, 720);
@@ -83,7 +68,7 @@ TEST(WindowScreenshot, ShowsTheGroundTheRecipeVehicleAndTheUiOnTop) {
     bool magenta = false;
     for (int y = 0; y < picture.height; y += 4) {
         for (int x = 0; x < picture.width; x += 4) {
-            const unsigned char* p = picture.At(x, y);
+            const unsigned char* p = picture.FromBottom(x, y);
             colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
             magenta = magenta || (p[0] > 200 && p[1] < 60 && p[2] > 200);
         }
@@ -103,7 +88,7 @@ TEST(WindowScreenshot, ShowsTheGroundTheRecipeVehicleAndTheUiOnTop) {
     int samples = 0;
     for (int dy = -8; dy <= 8; dy += 4) {
         for (int dx = -30; dx <= 30; dx += 6) {
-            const unsigned char* p = picture.At(static_cast<int>(hull.x) + dx, static_cast<int>(hull.y) + dy);
+            const unsigned char* p = picture.FromBottom(static_cast<int>(hull.x) + dx, static_cast<int>(hull.y) + dy);
             ++samples;
             orange += p[0] > 150 && p[0] > p[1] + 40 && p[1] > p[2] + 20 ? 1 : 0;
         }
@@ -111,12 +96,12 @@ TEST(WindowScreenshot, ShowsTheGroundTheRecipeVehicleAndTheUiOnTop) {
     EXPECT_GE(orange, samples * 9 / 10) << "the hull's box at (" << hull.x << ", " << hull.y << ")";
 
     // The ground below the vehicle is green grass; the sky above it blue.
-    const unsigned char* grass = picture.At(100, 200);
+    const unsigned char* grass = picture.FromBottom(100, 200);
     EXPECT_TRUE(grass[1] > grass[0] + 30 && grass[1] > grass[2] + 30);
-    const unsigned char* sky = picture.At(100, 650);
+    const unsigned char* sky = picture.FromBottom(100, 650);
     EXPECT_TRUE(sky[2] > sky[0] + 50);
     // The banner of the screen canvas is drawn over the world.
-    const unsigned char* banner = picture.At(450, 700);
+    const unsigned char* banner = picture.FromBottom(450, 700);
     EXPECT_TRUE(banner[0] < 70 && banner[1] < 70 && banner[2] < 80)
         << int(banner[0]) << " " << int(banner[1]) << " " << int(banner[2]);
     Screen::ResetSize();
@@ -129,7 +114,7 @@ TEST(WindowScreenshot, CopiesOfOneMeshKeepTheirOwnPlaceAndMaterial) {
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     }
     testing_support::TempFolder folder;
-    const Picture picture = Shoot(folder, "1280x720");
+    const Screenshot picture = Shoot(folder, "1280x720");
     ASSERT_NE(picture.pixels, nullptr) << "no PNG was written";
     ASSERT_EQ(picture.width, 1280);
     ASSERT_EQ(picture.height, 720);
@@ -147,7 +132,7 @@ TEST(WindowScreenshot, CopiesOfOneMeshKeepTheirOwnPlaceAndMaterial) {
         int samples = 0;
         for (int dy = -6; dy <= 6; dy += 3) {
             for (int dx = -6; dx <= 6; dx += 3) {
-                const unsigned char* p = picture.At(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+                const unsigned char* p = picture.FromBottom(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
                 const int r = p[0], g = p[1], b = p[2];
                 ++samples;
                 switch (crate.hue) {
