@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,24 @@ protected:
         }
         return taken;
     }
+
+    // Two contracts for the effect: `inLevel` under a container in a level
+    // scene of its own, whose effect is made and released to the pool
+    // (`idle`), and `persistent` under a container that outlives the level.
+    void PoolAnEffectOfALevel() {
+        level = &world.world.CreateScene("Level");
+        GameObject& levelContainer = level->SpawnObject("container");
+        inLevel.emplace(AssetReference{"effect"}, Handle<Transform>(levelContainer.GetTransform()));
+        persistent.emplace(AssetReference{"effect"}, Container("container"));
+        TestEffect* effect = Get<TestEffect>(*inLevel);
+        idle = Handle<TestEffect>(effect);
+        effect->Release();
+    }
+
+    platform::Scene* level = nullptr;
+    std::optional<Effects> inLevel;
+    std::optional<Effects> persistent;
+    Handle<TestEffect> idle;
 };
 
 TEST_F(InstantiateTest, AFirstRequestInstantiatesUnderTheContainerAndCountsIt) {
@@ -237,20 +256,14 @@ TEST_F(InstantiateTest, APoolableTemplateWithoutTheComponentIsReleasedAndYieldsN
 }
 
 TEST_F(InstantiateTest, AnIdleInstanceWhoseSceneWentAwayIsSkipped) {
-    platform::Scene& level = world.world.CreateScene("Level");
-    GameObject& levelContainer = level.SpawnObject("container");
-    Effects inLevel(AssetReference{"effect"}, Handle<Transform>(levelContainer.GetTransform()));
-    Effects persistent(AssetReference{"effect"}, Container("container"));
-    TestEffect* effect = Get<TestEffect>(inLevel);
-    const Handle<TestEffect> idle(effect);
-    effect->Release();
+    PoolAnEffectOfALevel();
     ASSERT_EQ(1u, Idle());
 
-    world.world.UnloadScene(level);
+    world.world.UnloadScene(*level);
     world.Frames(1);
     ASSERT_FALSE(idle.alive());
 
-    auto answer = Await(Manager().GetAsset<TestEffect>(persistent));
+    auto answer = Await(Manager().GetAsset<TestEffect>(*persistent));
     EXPECT_FALSE(answer->done);  // not the dead one: a new instance
     ASSERT_TRUE(world.RunUntil([&] { return answer->done; }, 10));
     ASSERT_NE(nullptr, answer->result);
@@ -261,17 +274,11 @@ TEST_F(InstantiateTest, AnIdleInstanceWhoseSceneWentAwayIsSkipped) {
 TEST_F(InstantiateTest, AnIdleInstanceOfASceneUnloadedThisFrameIsNotHandedOut) {
     // Asked for in the frame the scene was unloaded, before the end-of-frame
     // flush frees it: the idle instance still exists but is dying.
-    platform::Scene& level = world.world.CreateScene("Level");
-    GameObject& levelContainer = level.SpawnObject("container");
-    Effects inLevel(AssetReference{"effect"}, Handle<Transform>(levelContainer.GetTransform()));
-    Effects persistent(AssetReference{"effect"}, Container("container"));
-    TestEffect* effect = Get<TestEffect>(inLevel);
-    const Handle<TestEffect> idle(effect);
-    effect->Release();
+    PoolAnEffectOfALevel();
     ASSERT_EQ(1u, Idle());
 
-    world.world.UnloadScene(level);
-    auto answer = Await(Manager().GetAsset<TestEffect>(persistent));
+    world.world.UnloadScene(*level);
+    auto answer = Await(Manager().GetAsset<TestEffect>(*persistent));
     EXPECT_FALSE(answer->done);  // not the dying one: a new instance
     ASSERT_TRUE(world.RunUntil([&] { return answer->done; }, 10));
     ASSERT_NE(nullptr, answer->result);

@@ -90,12 +90,18 @@ TEST(EnemyCar, OnlyAnArmedCarAimsAndShoots) {
     }
 }
 
-TEST(EnemyCar, DrivesStartsItsSecondGroupAndStopsWhenThePlayerDies) {
-    VehicleStage stage;
+// A second group whose one enemy, "Passenger", waits to be started.
+EnemyCounter& SecondGroupWithAPassenger(VehicleStage& stage) {
     EnemyCounter& second = stage.MakeGroup("Second group");
     platform::GameObject& waiting = stage.world.scene.CreateObject("Passenger");
     waiting.AddComponent<FakeCar>().enemyCounter = second;
     stage.InjectAndSpawn(waiting);
+    return second;
+}
+
+TEST(EnemyCar, DrivesStartsItsSecondGroupAndStopsWhenThePlayerDies) {
+    VehicleStage stage;
+    EnemyCounter& second = SecondGroupWithAPassenger(stage);
     CarParts parts = stage.MakeCar({.bbm = true, .secondGroup = &second});
     stage.world.Steps(1);
     Journal().clear();
@@ -117,10 +123,7 @@ TEST(EnemyCar, DrivesStartsItsSecondGroupAndStopsWhenThePlayerDies) {
 
 TEST(EnemyCar, AWreckDoesNotDriveButStillStartsItsSecondGroup) {
     VehicleStage stage;
-    EnemyCounter& second = stage.MakeGroup("Second group");
-    platform::GameObject& waiting = stage.world.scene.CreateObject("Passenger");
-    waiting.AddComponent<FakeCar>().enemyCounter = second;
-    stage.InjectAndSpawn(waiting);
+    EnemyCounter& second = SecondGroupWithAPassenger(stage);
     CarParts parts = stage.MakeCar({.secondGroup = &second});
     stage.world.Steps(1);
     parts.car->GetDamage(1000, Data::GetDamageData{});

@@ -77,13 +77,7 @@ TEST(WindowScreenshot, ShowsTheGroundTheRecipeVehicleAndTheUiOnTop) {
     EXPECT_FALSE(magenta) << "the switched-off canvas covering the screen is not drawn";
 
     // Where the scene's camera sees the hull, the picture is the armour's orange.
-    testing_support::TestWorld world;
-    Screen::SetSize(1280, 720);
-    GameObject& eye = world.Spawn("camera");
-    eye.GetTransform().SetPositionAndRotation({0, 5, -10}, Euler(20, 0, 0));
-    Camera& camera = eye.AddComponent<Camera>();
-    camera.fieldOfView = 50;
-    const Vector3 hull = camera.WorldToScreenPoint({0, 0.9f, -1.6f});
+    const Vector3 hull = SceneCameraSees({0, 0.9f, -1.6f});
     int orange = 0;
     int samples = 0;
     for (int dy = -8; dy <= 8; dy += 4) {
@@ -104,7 +98,6 @@ TEST(WindowScreenshot, ShowsTheGroundTheRecipeVehicleAndTheUiOnTop) {
     const unsigned char* banner = picture.FromBottom(450, 700);
     EXPECT_TRUE(banner[0] < 70 && banner[1] < 70 && banner[2] < 80)
         << int(banner[0]) << " " << int(banner[1]) << " " << int(banner[2]);
-    Screen::ResetSize();
 }
 
 // Crates share one mesh, each turned, stretched and painted its own way:
