@@ -533,6 +533,7 @@ void BM_LevelTwoFightAgainstBareBullet(benchmark::State& state) {
     double awakeOurs = 0;
     double awakeBare = 0;
     int taken = 0;
+    std::uint64_t allocations = 0;  // in our steps
     for (auto _ : state) {
         for (int moment = 0; moment < Moments && played.fighting; ++moment) {
             played.PlayUntil([] { return false; }, 120);
@@ -543,9 +544,11 @@ void BM_LevelTwoFightAgainstBareBullet(benchmark::State& state) {
             BareWorld bare(snapshot, true);
             BareWorld stock(snapshot, false);
             for (int i = 0; i < Steps; ++i) {
+                const std::uint64_t before = Allocations();
                 const auto start = Clock::now();
                 physics.Simulate(step);
                 const auto oursDone = Clock::now();
+                allocations += Allocations() - before;
                 bare.Step(step);
                 const auto bareDone = Clock::now();
                 stock.Step(step);
@@ -571,6 +574,7 @@ void BM_LevelTwoFightAgainstBareBullet(benchmark::State& state) {
     state.counters["stock us/step"] = micros(stockTime);
     state.counters["ours/bare"] = micros(ours) / micros(reference);
     state.counters["ours/stock"] = micros(ours) / micros(stockTime);
+    state.counters["ours allocs/step"] = static_cast<double>(allocations) / steps;
 }
 BENCHMARK(BM_LevelTwoFightAgainstBareBullet)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -122,6 +122,18 @@ public:
     PooledSolver();
 };
 
+// The dynamics world with the work lists of its island step sized up front.
+// Bullet grows them as a fight's contacts come and offers no way to reserve
+// them but to use them once, so Reserve has the islands built and solved for
+// a stand-in pile of bodies, contacts and joints, out of the broad phase:
+// nothing of the pile is left behind, and what is simulated later does not
+// change (only memory is kept).
+class PooledWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void Reserve(int bodies, int contacts, int joints);
+};
+
 class PairFilter final : public btOverlapFilterCallback {
 public:
     explicit PairFilter(PhysicsWorldImpl& impl) : _impl(impl) {}
@@ -149,12 +161,12 @@ struct PhysicsWorldImpl {
     // Whether `object` may be somewhere else in the coming step than in the last.
     bool MayHaveMoved(const btCollisionObject* object) const;
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration;  // its pools sized for a fight
     FilteringDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     PairFilter filter;
     PooledSolver solver;
-    btDiscreteDynamicsWorld world;
+    PooledWorld world;
 
     std::vector<ColliderEntry> colliders;
     std::vector<int> freeColliders;

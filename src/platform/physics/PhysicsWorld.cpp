@@ -38,6 +38,7 @@ constexpr float TriggerContactDistance = 0.0f;
 // a step allocates nothing.
 constexpr int ExpectedBodies = 1024;
 constexpr int ExpectedContacts = 4096;
+constexpr int ExpectedJoints = 512;
 
 struct Registry {
     const World* world;
@@ -189,6 +190,54 @@ PooledSolver::PooledSolver() {
     m_tmpConstraintSizesPool.reserve(ExpectedBodies);
 }
 
+void PooledWorld::Reserve(int bodies, int contacts, int joints) {
+    // The pile's pairs go into a broad phase of its own, so the world's keeps
+    // its proxies' numbering and its tree as they were.
+    btBroadphaseInterface* own = getBroadphase();
+    btDbvtBroadphase standIn;
+    setBroadphase(&standIn);
+    btSphereShape ball(0.5f);
+    std::vector<std::unique_ptr<btRigidBody>> pile;
+    pile.reserve(static_cast<std::size_t>(bodies));
+    for (int i = 0; i < bodies; ++i) {
+        btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &ball, btVector3(1, 1, 1));
+        info.m_startWorldTransform.setOrigin(btVector3(static_cast<float>(i), 0, 0));
+        pile.push_back(std::make_unique<btRigidBody>(info));
+        addRigidBody(pile.back().get(), 0, 0);
+    }
+    // One island: a chain of pairs through the whole pile, with the contacts
+    // (empty manifolds) and joints along it.
+    btOverlappingPairCache& pairs = *standIn.getOverlappingPairCache();
+    for (int i = 1; i < bodies; ++i) {
+        pairs.addOverlappingPair(pile[static_cast<std::size_t>(i - 1)]->getBroadphaseHandle(),
+                                 pile[static_cast<std::size_t>(i)]->getBroadphaseHandle());
+    }
+    for (int i = 0; i < contacts; ++i) {
+        const auto link = static_cast<std::size_t>(i % (bodies - 1));
+        m_dispatcher1->getNewManifold(pile[link].get(), pile[link + 1].get());
+    }
+    std::vector<std::unique_ptr<btTypedConstraint>> links;
+    links.reserve(static_cast<std::size_t>(joints));
+    for (int i = 0; i < joints; ++i) {
+        const auto link = static_cast<std::size_t>(i % (bodies - 1));
+        links.push_back(std::make_unique<btPoint2PointConstraint>(*pile[link], *pile[link + 1], btVector3(0.5f, 0, 0),
+                                                                  btVector3(-0.5f, 0, 0)));
+        addConstraint(links.back().get(), true);
+    }
+    calculateSimulationIslands();
+    solveConstraints(getSolverInfo());
+    for (auto& link : links) {
+        removeConstraint(link.get());
+    }
+    while (m_dispatcher1->getNumManifolds() > 0) {
+        m_dispatcher1->releaseManifold(m_dispatcher1->getManifoldByIndexInternal(m_dispatcher1->getNumManifolds() - 1));
+    }
+    for (auto& body : pile) {
+        removeRigidBody(body.get());
+    }
+    setBroadphase(own);
+}
+
 void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                        const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
@@ -258,13 +307,30 @@ void GrowPairCache(btOverlappingPairCache& cache, btDispatcher& dispatcher, int 
 
 }  // namespace
 
+namespace {
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = ExpectedContacts;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = ExpectedContacts;
+    return info;
+}
+
+}  // namespace
+
 PhysicsWorldImpl::PhysicsWorldImpl()
-    : dispatcher(&configuration, *this),
+    : configuration(PoolSizes()),
+      dispatcher(&configuration, *this),
       filter(*this),
       world(&dispatcher, &broadphase, &solver, &configuration) {
     matrix.fill(Layers::All);
     GrowPairCache(*world.getPairCache(), dispatcher, ExpectedContacts / 2);
     world.getSimulationIslandManager()->getUnionFind().allocate(ExpectedBodies);
+    world.Reserve(ExpectedBodies, ExpectedContacts, ExpectedJoints);
+    // The broad phase's tree walks keep their stacks, grown once for a fight.
+    for (btDbvt& tree : broadphase.m_sets) {
+        tree.m_stkStack.reserve(ExpectedContacts);
+    }
     world.getPairCache()->setOverlapFilterCallback(&filter);
     dispatcher.setNearCallback(&FilteringDispatcher::NearCallback);
     world.setForceUpdateAllAabbs(false);
