@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -243,15 +244,20 @@ void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispat
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
-    if (trigger && pair.m_algorithm != nullptr) {
-        const PhysicsWorldImpl& impl = static_cast<FilteringDispatcher&>(dispatcher)._impl;
-        // Nothing moved: the test would find what it found last time, and its
-        // manifold still holds that, so the pair goes on touching or not.
-        if (!impl.MayHaveMoved(a) && !impl.MayHaveMoved(b)) {
-            return;
-        }
+    PhysicsWorldImpl& impl = static_cast<FilteringDispatcher&>(dispatcher)._impl;
+    const bool fresh = pair.m_algorithm == nullptr;
+    // Nothing moved: the test would find what it found last time, and its
+    // manifold still holds that, so the pair goes on touching or not.
+    if (trigger && !fresh && !impl.MayHaveMoved(a) && !impl.MayHaveMoved(b)) {
+        return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (fresh && pair.m_algorithm != nullptr) {
+        // Tested for the first time: contacts may have begun between two
+        // objects that lie still.
+        impl.MarkPaired(a);
+        impl.MarkPaired(b);
+    }
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -336,9 +342,9 @@ PhysicsWorldImpl::PhysicsWorldImpl()
     world.setForceUpdateAllAabbs(false);
     world.setGravity(btVector3(0, -9.81f, 0));
     found.reserve(ExpectedContacts);
-    contactPoints.reserve(ExpectedContacts);
     touching.reserve(ExpectedContacts);
     touchingNext.reserve(ExpectedContacts);
+    carried.reserve(ExpectedContacts);
     enters.reserve(ExpectedBodies);
     dispatching.reserve(ExpectedBodies);
 }
@@ -408,6 +414,36 @@ bool PhysicsWorldImpl::MayHaveMoved(const btCollisionObject* object) const {
         return object->isActive();
     }
     return bodies[slot].movedFor == nextStep;
+}
+
+bool PhysicsWorldImpl::Untouched(const btCollisionObject* object, bool triggerPair) const {
+    const auto slot = static_cast<std::size_t>(object->getUserIndex());
+    if (KindOf(object) != EntryKind::Body) {
+        const ColliderEntry& entry = colliders[slot];
+        return entry.movedFor != nextStep && entry.pairedFor != nextStep;
+    }
+    const BodyEntry& entry = bodies[slot];
+    if (entry.movedFor == nextStep || entry.pairedFor == nextStep) {
+        return false;
+    }
+    // Solids are tested while a body of the pair is awake, a kinematic one
+    // always; triggers while a side may have moved, which a kinematic body
+    // does only when its transform moves it.
+    return (triggerPair && object->isKinematicObject()) || entry.awakeFor != nextStep;
+}
+
+void PhysicsWorldImpl::MarkPaired(const btCollisionObject* object) {
+    const auto slot = static_cast<std::size_t>(object->getUserIndex());
+    if (KindOf(object) == EntryKind::Body) {
+        bodies[slot].pairedFor = nextStep;
+    } else {
+        colliders[slot].pairedFor = nextStep;
+    }
+}
+
+const btCollisionObject* PhysicsWorldImpl::ObjectOf(int colliderSlot) const {
+    const ColliderEntry& entry = colliders[static_cast<std::size_t>(colliderSlot)];
+    return entry.child >= 0 ? bodies[static_cast<std::size_t>(entry.body)].rigid.get() : entry.object.get();
 }
 
 int PhysicsWorldImpl::ColliderOf(const btCollisionObject* object, int child) const {
@@ -691,6 +727,7 @@ void PhysicsWorld::Impl::AddStandalone(int slot) {
     entry.scale = transform.LossyScale();
     entry.syncedAt = Transform::ChangeCount();
     entry.layer = collider.Layer();
+    entry.pairedFor = nextStep;
     const ColliderShape shape = collider.Shape();
     entry.shape = BuildShape(shape, entry.scale);
     entry.child = -1;
@@ -880,6 +917,7 @@ void PhysicsWorld::Impl::AddBodyToWorld(int slot) {
         layers |= Layers::MaskOf(colliders[static_cast<std::size_t>(child)].layer);
     }
     world.addRigidBody(entry.rigid.get(), static_cast<int>(layers), static_cast<int>(CollidesWith(layers)));
+    entry.pairedFor = nextStep;
     entry.rigid->setGravity(entry.body->UseGravity() ? world.getGravity() : btVector3(0, 0, 0));
 }
 
@@ -1150,6 +1188,9 @@ void PhysicsWorld::Impl::KeepVelocities() {
         BodyEntry& entry = bodies[static_cast<std::size_t>(slot)];
         entry.linearBefore = entry.rigid->getLinearVelocity();
         entry.angularBefore = entry.rigid->getAngularVelocity();
+        if (entry.rigid->isActive()) {
+            entry.awakeFor = nextStep;
+        }
     }
 }
 
@@ -1165,13 +1206,20 @@ Vector3 PhysicsWorld::Impl::VelocityAt(int colliderSlot, const btVector3& point)
 
 void PhysicsWorld::Impl::CollectContacts() {
     found.clear();
-    contactPoints.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        if (manifold.getNumContacts() == 0) {
+            continue;
+        }
         const btCollisionObject* objectA = manifold.getBody0();
         const btCollisionObject* objectB = manifold.getBody1();
         const bool trigger = KindOf(objectA) == EntryKind::Trigger || KindOf(objectB) == EntryKind::Trigger;
+        // Resting pairs (sleeping bodies on the ground, a trigger around
+        // them) hold what they held: carried over below without a walk.
+        if (Untouched(objectA, trigger) && Untouched(objectB, trigger)) {
+            continue;
+        }
         const float reach = trigger ? TriggerContactDistance : SolidContactDistance;
         int lastA = -1;
         int lastB = -1;
@@ -1192,7 +1240,6 @@ void PhysicsWorld::Impl::CollectContacts() {
                 continue;
             }
             found.push_back({PairKey(a, b), found.size(), a, b, point.getPositionWorldOnB(), point.m_normalWorldOnB});
-            contactPoints.push_back(FromBt(point.getPositionWorldOnB()));
         }
     }
     // One entry per pair, the first point found; the order is the pairs' and
@@ -1224,7 +1271,23 @@ void PhysicsWorld::Impl::CollectContacts() {
         record.trigger = a.collider->IsTrigger() || b.collider->IsTrigger();
         enters.push_back(record);
     }
-    touching.swap(touchingNext);
+    // The pairs of the manifolds passed over touch on as they did: both
+    // sides untouched, their manifold is the one the last step walked.
+    carried.clear();
+    for (std::uint64_t key : touching) {
+        const btCollisionObject* a = ObjectOf(static_cast<int>(key & 0xFFFFFFFFu));
+        const btCollisionObject* b = ObjectOf(static_cast<int>(key >> 32));
+        const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
+        if (Untouched(a, trigger) && Untouched(b, trigger)) {
+            carried.push_back(key);
+        }
+    }
+    if (!carried.empty()) {
+        touching.clear();
+        std::merge(touchingNext.begin(), touchingNext.end(), carried.begin(), carried.end(), std::back_inserter(touching));
+    } else {
+        touching.swap(touchingNext);
+    }
 }
 
 void PhysicsWorld::DispatchContacts() {
@@ -1318,12 +1381,22 @@ void PhysicsWorld::DebugDraw(std::vector<DebugLine>& lines) const {
         entry.shape->getAabb(impl.ShapeTransform(static_cast<int>(slot)), min, max);
         AddBox(lines, min, max, color);
     }
+    // The contacts the last step left, touching or nearly.
     constexpr float Arm = 0.1f;
-    for (const Vector3& point : impl.contactPoints) {
-        for (int axis = 0; axis < 3; ++axis) {
-            Vector3 arm(0);
-            arm[axis] = Arm;
-            lines.push_back({point - arm, point + arm, DebugColors::Contact});
+    for (int m = 0; m < impl.dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold& manifold = *impl.dispatcher.getManifoldByIndexInternal(m);
+        const bool trigger = !manifold.getBody0()->hasContactResponse() || !manifold.getBody1()->hasContactResponse();
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& contact = manifold.getContactPoint(p);
+            if (contact.getDistance() > (trigger ? TriggerContactDistance : SolidContactDistance)) {
+                continue;
+            }
+            const Vector3 point = FromBt(contact.getPositionWorldOnB());
+            for (int axis = 0; axis < 3; ++axis) {
+                Vector3 arm(0);
+                arm[axis] = Arm;
+                lines.push_back({point - arm, point + arm, DebugColors::Contact});
+            }
         }
     }
 }
