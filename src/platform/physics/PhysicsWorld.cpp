@@ -746,6 +746,11 @@ void PhysicsWorld::Impl::AddStandalone(int slot) {
     object.setUserPointer(&collider.GetGameObject());
     const LayerMask layers = Layers::MaskOf(entry.layer);
     world.addCollisionObject(&object, static_cast<int>(layers), static_cast<int>(CollidesWith(layers)));
+    // Asleep, as Bullet keeps its own static bodies: it would otherwise
+    // recompute the box of every wall and trigger each step and hand it to
+    // the broad phase, which takes that for a move. SyncAll updates the box
+    // of one that game code moved.
+    object.setActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::Impl::RemoveStandalone(int slot) {
