@@ -288,11 +288,11 @@ public:
 };
 
 // A snapshot's simulation rebuilt from Bullet's stock dispatcher, broad
-// phase and solver, with the same objects, filters and joints, and none of
-// our layer around it. Static collision objects sleep, as Bullet puts its own
-// static bodies to sleep, so two of them are never tested against each other.
-// Stock, the pairs are filtered by layer groups alone; `pairRule` adds
-// StillPairsApart.
+// phase and solver, with the same objects, filters, joints and activation
+// states (static collision objects asleep, as Bullet keeps its own static
+// bodies, so two of them are never tested against each other), and none of
+// our layer around it. Stock, the pairs are filtered by layer groups alone;
+// `pairRule` adds StillPairsApart.
 class BareWorld {
 public:
     BareWorld(const PhysicsSnapshot& snapshot, bool pairRule)
@@ -383,7 +383,7 @@ private:
             bare->setFriction(object.friction);
             bare->setRestitution(object.restitution);
             _world.addCollisionObject(bare.get(), object.group, object.mask);
-            bare->forceActivationState(bare->isStaticObject() ? ISLAND_SLEEPING : object.activationState);
+            bare->forceActivationState(object.activationState);
             _objects.push_back(std::move(bare));
             return;
         }
