@@ -194,8 +194,9 @@ PooledSolver::PooledSolver() {
 void PooledWorld::Reserve(int bodies, int contacts, int joints) {
     // The pile's pairs go into a broad phase of its own, so the world's keeps
     // its proxies' numbering and its tree as they were.
+    // (A plain list: the pile needs no tree, and a tree is slow to fill.)
     btBroadphaseInterface* own = getBroadphase();
-    btDbvtBroadphase standIn;
+    btSimpleBroadphase standIn(bodies + 1);
     setBroadphase(&standIn);
     btSphereShape ball(0.5f);
     std::vector<std::unique_ptr<btRigidBody>> pile;
@@ -232,6 +233,10 @@ void PooledWorld::Reserve(int bodies, int contacts, int joints) {
     }
     while (m_dispatcher1->getNumManifolds() > 0) {
         m_dispatcher1->releaseManifold(m_dispatcher1->getManifoldByIndexInternal(m_dispatcher1->getNumManifolds() - 1));
+    }
+    for (int i = 1; i < bodies; ++i) {
+        pairs.removeOverlappingPair(pile[static_cast<std::size_t>(i - 1)]->getBroadphaseHandle(),
+                                    pile[static_cast<std::size_t>(i)]->getBroadphaseHandle(), m_dispatcher1);
     }
     for (auto& body : pile) {
         removeRigidBody(body.get());
