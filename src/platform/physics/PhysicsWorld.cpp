@@ -1072,6 +1072,9 @@ void PhysicsWorld::Impl::BuildPendingJoints() {
                 cone = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
             } else {
                 cone = std::make_unique<btConeTwistConstraint>(a, frameA);
+                // Bullet puts the world's end of such a cone at the world's
+                // origin; it belongs where the anchor is now.
+                cone->setFrames(frameA, poseA * frameA);
             }
             cone->setLimit(joint.SwingLimit() * Radians, joint.SwingLimit() * Radians, joint.TwistLimit() * Radians);
             constraint = std::move(cone);
