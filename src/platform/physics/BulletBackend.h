@@ -111,7 +111,8 @@ public:
     FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorldImpl& impl);
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     // Runs the narrow phase for a pair, except for a trigger pair already
-    // tested in which neither side has moved since: its contacts stand.
+    // tested in which neither side has moved since: its contacts stand. A
+    // pair tested for the first time marks both sides (see Untouched).
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
 private:
