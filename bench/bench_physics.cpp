@@ -2,24 +2,42 @@
 // 200 static colliders, a step once everything has come to rest, and 10,000
 // sphere casts and raycasts against the same yard. Every case reports heap
 // allocations per iteration, Bullet's own included, which must be zero once
-// the yard has settled into its steady state.
+// the yard has settled into its steady state. And a fight of level 2, played
+// by the autoplay player, stepped beside a copy of its physics in Bullet's
+// stock parts alone: what our layer costs over Bullet's own step.
+#include "autoplay/AutoPlayer.h"
+
+#include "app/GameApp.h"
+#include "app/GameTypeRegistry.h"
+#include "game/Signals.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSnapshot.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/core/Random.h"
+#include "platform/signals/SignalBus.h"
 
 #include "support/AllocationCounter.h"
+#include "support/TempFolder.h"
 
+#include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
+#include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -241,6 +259,324 @@ void BM_TenThousandOverlapSpheres(benchmark::State& state) {
     Report(state, before, static_cast<std::int64_t>(rays.size()));
 }
 BENCHMARK(BM_TenThousandOverlapSpheres)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- level 2 against bare Bullet
+
+btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
+btQuaternion Bt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+btTransform Bt(const Vector3& position, const Quaternion& rotation) { return btTransform(Bt(rotation), Bt(position)); }
+
+// The pair rule a plain Bullet program writes for a game like ours, on top
+// of the layer groups: two triggers never meet, nor two solids of which
+// neither can move. (Ours also keeps the parts of one object's tree apart.)
+class StillPairsApart final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+            (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) {
+            return false;
+        }
+        const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
+        const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
+        const bool triggerA = !objectA->hasContactResponse();
+        const bool triggerB = !objectB->hasContactResponse();
+        if (triggerA && triggerB) {
+            return false;
+        }
+        return triggerA || triggerB || !objectA->isStaticOrKinematicObject() || !objectB->isStaticOrKinematicObject();
+    }
+};
+
+// A snapshot's simulation rebuilt from Bullet's stock dispatcher, broad
+// phase and solver, with the same objects, filters, joints and activation
+// states (static collision objects asleep, as Bullet keeps its own static
+// bodies, so two of them are never tested against each other), and none of
+// our layer around it. Stock, the pairs are filtered by layer groups alone;
+// `pairRule` adds StillPairsApart.
+class BareWorld {
+public:
+    BareWorld(const PhysicsSnapshot& snapshot, bool pairRule)
+        : _dispatcher(&_configuration), _world(&_dispatcher, &_broadphase, &_solver, &_configuration) {
+        if (pairRule) {
+            _world.getPairCache()->setOverlapFilterCallback(&_rule);
+        }
+        _world.setGravity(Bt(snapshot.gravity));
+        _world.setForceUpdateAllAabbs(false);
+        for (const PhysicsSnapshot::Object& object : snapshot.objects) {
+            Add(object);
+        }
+        for (const PhysicsSnapshot::Joint& joint : snapshot.joints) {
+            Add(joint);
+        }
+    }
+    ~BareWorld() {
+        for (auto& constraint : _constraints) {
+            _world.removeConstraint(constraint.get());
+        }
+        for (auto& object : _objects) {
+            _world.removeCollisionObject(object.get());
+        }
+    }
+    BareWorld(const BareWorld&) = delete;
+    BareWorld& operator=(const BareWorld&) = delete;
+
+    void Step(float seconds) { _world.stepSimulation(seconds, 0, seconds); }
+    int Awake() const {
+        int awake = 0;
+        for (const btRigidBody* body : _bodies) {
+            awake += body->isActive() && !body->isStaticOrKinematicObject() ? 1 : 0;
+        }
+        return awake;
+    }
+
+private:
+    btCollisionShape* Build(const PhysicsSnapshot::Shape& shape) {
+        std::unique_ptr<btConvexShape> built;
+        switch (shape.kind) {
+        case PhysicsSnapshot::Shape::Kind::Box:
+            built = std::make_unique<btBoxShape>(Bt(shape.halfExtents));
+            break;
+        case PhysicsSnapshot::Shape::Kind::Sphere:
+            built = std::make_unique<btSphereShape>(shape.radius);
+            break;
+        case PhysicsSnapshot::Shape::Kind::Capsule:
+            built = shape.axis == 0   ? std::make_unique<btCapsuleShapeX>(shape.radius, shape.height)
+                    : shape.axis == 2 ? std::make_unique<btCapsuleShapeZ>(shape.radius, shape.height)
+                                      : std::make_unique<btCapsuleShape>(shape.radius, shape.height);
+            break;
+        case PhysicsSnapshot::Shape::Kind::ConvexHull: {
+            auto hull = std::make_unique<btConvexHullShape>();
+            for (const Vector3& point : shape.points) {
+                hull->addPoint(Bt(point), false);
+            }
+            hull->recalcLocalAabb();
+            built = std::move(hull);
+            break;
+        }
+        }
+        built->setMargin(shape.margin);
+        _shapes.push_back(std::move(built));
+        return _shapes.back().get();
+    }
+
+    btCollisionShape* Build(const PhysicsSnapshot::Object& object) {
+        if (!object.compound && object.shapes.size() == 1) {
+            return Build(object.shapes.front());
+        }
+        auto compound = std::make_unique<btCompoundShape>(false);
+        for (const PhysicsSnapshot::Shape& shape : object.shapes) {
+            compound->addChildShape(Bt(shape.position, shape.rotation), Build(shape));
+        }
+        compound->recalculateLocalAabb();
+        _shapes.push_back(std::move(compound));
+        return _shapes.back().get();
+    }
+
+    void Add(const PhysicsSnapshot::Object& object) {
+        btCollisionShape* shape = Build(object);
+        const btTransform pose = Bt(object.position, object.rotation);
+        if (!object.body) {
+            auto bare = std::make_unique<btCollisionObject>();
+            bare->setCollisionShape(shape);
+            bare->setWorldTransform(pose);
+            bare->setCollisionFlags(object.collisionFlags);
+            bare->setFriction(object.friction);
+            bare->setRestitution(object.restitution);
+            _world.addCollisionObject(bare.get(), object.group, object.mask);
+            bare->forceActivationState(object.activationState);
+            _objects.push_back(std::move(bare));
+            return;
+        }
+        btRigidBody::btRigidBodyConstructionInfo info(object.mass, nullptr, shape, Bt(object.localInertia));
+        info.m_startWorldTransform = pose;
+        info.m_linearDamping = object.linearDamping;
+        info.m_angularDamping = object.angularDamping;
+        info.m_friction = object.friction;
+        info.m_restitution = object.restitution;
+        info.m_linearSleepingThreshold = object.linearSleepingThreshold;
+        info.m_angularSleepingThreshold = object.angularSleepingThreshold;
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setCollisionFlags(object.collisionFlags);
+        body->setFlags(object.bodyFlags);
+        body->setInterpolationWorldTransform(pose);
+        _world.addRigidBody(body.get(), object.group, object.mask);
+        body->setGravity(Bt(object.gravity));
+        body->setLinearVelocity(Bt(object.linearVelocity));
+        body->setAngularVelocity(Bt(object.angularVelocity));
+        body->setInterpolationLinearVelocity(Bt(object.linearVelocity));
+        body->setInterpolationAngularVelocity(Bt(object.angularVelocity));
+        body->forceActivationState(object.activationState);
+        body->setDeactivationTime(object.deactivationTime);
+        _bodies.push_back(body.get());
+        _objects.push_back(std::move(body));
+    }
+
+    void Add(const PhysicsSnapshot::Joint& joint) {
+        auto* a = btRigidBody::upcast(_objects[static_cast<std::size_t>(joint.a)].get());
+        auto* b = joint.b >= 0 ? btRigidBody::upcast(_objects[static_cast<std::size_t>(joint.b)].get()) : nullptr;
+        const btTransform frameA = Bt(joint.positionA, joint.rotationA);
+        const btTransform frameB = Bt(joint.positionB, joint.rotationB);
+        std::unique_ptr<btTypedConstraint> constraint;
+        if (joint.kind == PhysicsSnapshot::Joint::Kind::Hinge) {
+            auto hinge = b != nullptr ? std::make_unique<btHingeConstraint>(*a, *b, frameA, frameB, joint.referenceFrameA)
+                                      : std::make_unique<btHingeConstraint>(*a, frameA, joint.referenceFrameA);
+            hinge->setFrames(frameA, frameB);
+            hinge->setLimit(joint.lowLimit, joint.highLimit);
+            constraint = std::move(hinge);
+        } else {
+            auto cone = b != nullptr ? std::make_unique<btConeTwistConstraint>(*a, *b, frameA, frameB)
+                                     : std::make_unique<btConeTwistConstraint>(*a, frameA);
+            cone->setFrames(frameA, frameB);
+            cone->setLimit(joint.swing1, joint.swing2, joint.twist);
+            constraint = std::move(cone);
+        }
+        _world.addConstraint(constraint.get(), true);
+        _constraints.push_back(std::move(constraint));
+    }
+
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher;
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world;
+    StillPairsApart _rule;
+    std::vector<std::unique_ptr<btCollisionShape>> _shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> _objects;
+    std::vector<btRigidBody*> _bodies;
+    std::vector<std::unique_ptr<btTypedConstraint>> _constraints;
+};
+
+// The game on a fresh store, played by the autoplay player from boot.
+struct PlayedGame {
+    PlayedGame() {
+        app::RegisterAllTypes();
+        platform::Random::Seed(1);
+        app::GameOptions options;
+        options.content = IRONROUTE_SOURCE_CONTENT_DIR;
+        options.prefs = data / "prefs.sqlite3";
+        options.fresh = true;
+        options.headless = true;
+        game = std::make_unique<app::GameApp>(options, IRONROUTE_SOURCE_CONTENT_DIR);
+        game->Boot();
+        player = std::make_unique<Implementations::Autoplay::AutoPlayer>(game->World(), game->Events());
+    }
+    ~PlayedGame() {
+        if (subscribed) {
+            Bus().Unsubscribe<Implementations::Game::GameplayResultSignal>(*this, &PlayedGame::OnResult);
+            Bus().Unsubscribe<Implementations::Game::StartFightSignal>(*this, &PlayedGame::OnFight);
+        }
+    }
+    PlayedGame(const PlayedGame&) = delete;
+    PlayedGame& operator=(const PlayedGame&) = delete;
+
+    platform::SignalBus& Bus() { return game->Project().Resolve<platform::SignalBus>(); }
+    void Tick() {
+        game->World().Tick(1.0f / 60);
+        if (!subscribed && Bus().IsDeclared<Implementations::Game::GameplayResultSignal>() &&
+            Bus().IsDeclared<Implementations::Game::StartFightSignal>()) {
+            Bus().Subscribe<Implementations::Game::GameplayResultSignal>(*this, &PlayedGame::OnResult);
+            Bus().Subscribe<Implementations::Game::StartFightSignal>(*this, &PlayedGame::OnFight);
+            subscribed = true;
+        }
+    }
+    // Plays until `done` or for at most `frames` frames; whether `done` came.
+    template <class Done>
+    bool PlayUntil(Done done, int frames = 60 * 60 * 10) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            Tick();
+        }
+        return done();
+    }
+    void OnResult(Implementations::Game::GameplayResultSignal) { ++results; }
+    void OnFight(Implementations::Game::StartFightSignal signal) { fighting = !signal.endFight; }
+
+    testing_support::TempFolder data;
+    std::unique_ptr<app::GameApp> game;
+    std::unique_ptr<Implementations::Autoplay::AutoPlayer> player;
+    bool subscribed = false;
+    int results = 0;
+    bool fighting = false;
+};
+
+std::size_t AwakeBodies(const PhysicsSnapshot& snapshot) {
+    std::size_t awake = 0;
+    for (const PhysicsSnapshot::Object& object : snapshot.objects) {
+        awake += object.body && object.mass > 0 && object.activationState != ISLAND_SLEEPING ? 1 : 0;
+    }
+    return awake;
+}
+
+// Level 2's first fight: every two seconds of it, its physics is stepped on
+// for two seconds more with game code held still, beside the same
+// simulation in bare Bullet, stock and with the plain pair rule, a step of
+// each in turn so all see the same load. (Two seconds: about as long as
+// copies started cold stay in step; later they settle differently.)
+// "ours/bare" is the ratio of step times to the one with the pair rule,
+// "ours/stock" to the stock one; the awake counts are averaged over the steps.
+void BM_LevelTwoFightAgainstBareBullet(benchmark::State& state) {
+    PlayedGame played;
+    if (!played.PlayUntil([&] { return played.results >= 1; }) ||
+        !played.PlayUntil([&] { return played.fighting; })) {
+        state.SkipWithError("level 2 reached no fight");
+        return;
+    }
+    PhysicsWorld& physics = *PhysicsWorld::Find(played.game->World());
+    const float step = played.game->World().GetClock().fixedDeltaTime;
+    constexpr int Moments = 6;
+    constexpr int Steps = 100;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{};
+    Clock::duration reference{};
+    Clock::duration stockTime{};
+    double objects = 0;
+    double joints = 0;
+    double awakeOurs = 0;
+    double awakeBare = 0;
+    int taken = 0;
+    std::uint64_t allocations = 0;  // in our steps
+    for (auto _ : state) {
+        for (int moment = 0; moment < Moments && played.fighting; ++moment) {
+            played.PlayUntil([] { return false; }, 120);
+            const PhysicsSnapshot snapshot = physics.Snapshot();
+            ++taken;
+            objects += static_cast<double>(snapshot.objects.size());
+            joints += static_cast<double>(snapshot.joints.size());
+            BareWorld bare(snapshot, true);
+            BareWorld stock(snapshot, false);
+            for (int i = 0; i < Steps; ++i) {
+                const std::uint64_t before = Allocations();
+                const auto start = Clock::now();
+                physics.Simulate(step);
+                const auto oursDone = Clock::now();
+                allocations += Allocations() - before;
+                bare.Step(step);
+                const auto bareDone = Clock::now();
+                stock.Step(step);
+                ours += oursDone - start;
+                reference += bareDone - oursDone;
+                stockTime += Clock::now() - bareDone;
+                if (i % 10 == 0) {
+                    awakeOurs += static_cast<double>(AwakeBodies(physics.Snapshot()));
+                    awakeBare += bare.Awake();
+                }
+            }
+        }
+    }
+    const double steps = std::max(1.0, static_cast<double>(taken) * Steps);
+    const auto micros = [&](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / steps; };
+    state.counters["moments"] = taken;
+    state.counters["objects"] = objects / std::max(1, taken);
+    state.counters["joints"] = joints / std::max(1, taken);
+    state.counters["awake ours"] = awakeOurs / (steps / 10);
+    state.counters["awake bare"] = awakeBare / (steps / 10);
+    state.counters["ours us/step"] = micros(ours);
+    state.counters["bare us/step"] = micros(reference);
+    state.counters["stock us/step"] = micros(stockTime);
+    state.counters["ours/bare"] = micros(ours) / micros(reference);
+    state.counters["ours/stock"] = micros(ours) / micros(stockTime);
+    state.counters["ours allocs/step"] = static_cast<double>(allocations) / steps;
+}
+BENCHMARK(BM_LevelTwoFightAgainstBareBullet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

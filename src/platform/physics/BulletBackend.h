@@ -50,6 +50,7 @@ struct ColliderEntry {
     Vector3 scale{1, 1, 1};
     std::uint64_t syncedAt = 0;  // Transform::ChangeCount() when the pose above was taken
     std::uint64_t movedFor = 0;  // the step before which physics last moved it
+    std::uint64_t pairedFor = 0;  // the step in which it entered the broad phase or was first tested against something
 };
 
 struct BodyEntry {
@@ -64,6 +65,8 @@ struct BodyEntry {
     Quaternion rotation{1, 0, 0, 0};
     std::uint64_t syncedAt = 0;  // Transform::ChangeCount() when the pose above was taken
     std::uint64_t movedFor = 0;  // kinematic: the step before which its transform last moved it
+    std::uint64_t awakeFor = 0;  // the last step it began awake (kinematic bodies always do)
+    std::uint64_t pairedFor = 0;  // the step in which it entered the broad phase or was first tested against something
     // Velocities as the step began: what an impact reports, before the solver stopped it.
     btVector3 linearBefore{0, 0, 0};
     btVector3 angularBefore{0, 0, 0};
@@ -108,7 +111,8 @@ public:
     FilteringDispatcher(btCollisionConfiguration* configuration, PhysicsWorldImpl& impl);
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     // Runs the narrow phase for a pair, except for a trigger pair already
-    // tested in which neither side has moved since: its contacts stand.
+    // tested in which neither side has moved since: its contacts stand. A
+    // pair tested for the first time marks both sides (see Untouched).
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
 private:
@@ -120,6 +124,18 @@ private:
 class PooledSolver final : public btSequentialImpulseConstraintSolver {
 public:
     PooledSolver();
+};
+
+// The dynamics world with the work lists of its island step sized up front.
+// Bullet grows them as a fight's contacts come and offers no way to reserve
+// them but to use them once, so Reserve has the islands built and solved for
+// a stand-in pile of bodies, contacts and joints, out of the broad phase:
+// nothing of the pile is left behind, and what is simulated later does not
+// change (only memory is kept).
+class PooledWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void Reserve(int bodies, int contacts, int joints);
 };
 
 class PairFilter final : public btOverlapFilterCallback {
@@ -148,13 +164,19 @@ struct PhysicsWorldImpl {
     bool LayersTouch(int a, int b) const { return (matrix[a] & Layers::MaskOf(b)) != 0; }
     // Whether `object` may be somewhere else in the coming step than in the last.
     bool MayHaveMoved(const btCollisionObject* object) const;
+    // Whether the step left the contacts of `object` in pairs of this kind
+    // as they were: the narrow phase ran for none of them (see needsCollision
+    // and NearCallback), nor did any start or end.
+    bool Untouched(const btCollisionObject* object, bool triggerPair) const;
+    void MarkPaired(const btCollisionObject* object);
+    const btCollisionObject* ObjectOf(int colliderSlot) const;
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration;  // its pools sized for a fight
     FilteringDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     PairFilter filter;
     PooledSolver solver;
-    btDiscreteDynamicsWorld world;
+    PooledWorld world;
 
     std::vector<ColliderEntry> colliders;
     std::vector<int> freeColliders;
@@ -170,10 +192,10 @@ struct PhysicsWorldImpl {
 
     std::vector<std::uint64_t> touching;      // pairs touching after the last step, sorted
     std::vector<std::uint64_t> touchingNext;  // built during a step
+    std::vector<std::uint64_t> carried;       // of those, the ones no manifold walk saw again
     std::vector<TouchingPair> found;
     std::vector<EnterRecord> enters;
     std::vector<EnterRecord> dispatching;
-    std::vector<Vector3> contactPoints;  // of the last step, for the debug picture
 
     // Query scratch, reused so a query allocates nothing.
     btSphereShape castSphere{0.5f};

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -38,6 +39,7 @@ constexpr float TriggerContactDistance = 0.0f;
 // a step allocates nothing.
 constexpr int ExpectedBodies = 1024;
 constexpr int ExpectedContacts = 4096;
+constexpr int ExpectedJoints = 512;
 
 struct Registry {
     const World* world;
@@ -189,20 +191,78 @@ PooledSolver::PooledSolver() {
     m_tmpConstraintSizesPool.reserve(ExpectedBodies);
 }
 
+void PooledWorld::Reserve(int bodies, int contacts, int joints) {
+    // The pile's pairs go into a broad phase of its own, so the world's keeps
+    // its proxies' numbering and its tree as they were.
+    // (A plain list: the pile needs no tree, and a tree is slow to fill.)
+    btBroadphaseInterface* own = getBroadphase();
+    btSimpleBroadphase standIn(bodies + 1);
+    setBroadphase(&standIn);
+    btSphereShape ball(0.5f);
+    std::vector<std::unique_ptr<btRigidBody>> pile;
+    pile.reserve(static_cast<std::size_t>(bodies));
+    for (int i = 0; i < bodies; ++i) {
+        btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &ball, btVector3(1, 1, 1));
+        info.m_startWorldTransform.setOrigin(btVector3(static_cast<float>(i), 0, 0));
+        pile.push_back(std::make_unique<btRigidBody>(info));
+        addRigidBody(pile.back().get(), 0, 0);
+    }
+    // One island: a chain of pairs through the whole pile, with the contacts
+    // (empty manifolds) and joints along it.
+    btOverlappingPairCache& pairs = *standIn.getOverlappingPairCache();
+    for (int i = 1; i < bodies; ++i) {
+        pairs.addOverlappingPair(pile[static_cast<std::size_t>(i - 1)]->getBroadphaseHandle(),
+                                 pile[static_cast<std::size_t>(i)]->getBroadphaseHandle());
+    }
+    for (int i = 0; i < contacts; ++i) {
+        const auto link = static_cast<std::size_t>(i % (bodies - 1));
+        m_dispatcher1->getNewManifold(pile[link].get(), pile[link + 1].get());
+    }
+    std::vector<std::unique_ptr<btTypedConstraint>> links;
+    links.reserve(static_cast<std::size_t>(joints));
+    for (int i = 0; i < joints; ++i) {
+        const auto link = static_cast<std::size_t>(i % (bodies - 1));
+        links.push_back(std::make_unique<btPoint2PointConstraint>(*pile[link], *pile[link + 1], btVector3(0.5f, 0, 0),
+                                                                  btVector3(-0.5f, 0, 0)));
+        addConstraint(links.back().get(), true);
+    }
+    calculateSimulationIslands();
+    solveConstraints(getSolverInfo());
+    for (auto& link : links) {
+        removeConstraint(link.get());
+    }
+    while (m_dispatcher1->getNumManifolds() > 0) {
+        m_dispatcher1->releaseManifold(m_dispatcher1->getManifoldByIndexInternal(m_dispatcher1->getNumManifolds() - 1));
+    }
+    for (int i = 1; i < bodies; ++i) {
+        pairs.removeOverlappingPair(pile[static_cast<std::size_t>(i - 1)]->getBroadphaseHandle(),
+                                    pile[static_cast<std::size_t>(i)]->getBroadphaseHandle(), m_dispatcher1);
+    }
+    for (auto& body : pile) {
+        removeRigidBody(body.get());
+    }
+    setBroadphase(own);
+}
+
 void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                        const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
-    if (trigger && pair.m_algorithm != nullptr) {
-        const PhysicsWorldImpl& impl = static_cast<FilteringDispatcher&>(dispatcher)._impl;
-        // Nothing moved: the test would find what it found last time, and its
-        // manifold still holds that, so the pair goes on touching or not.
-        if (!impl.MayHaveMoved(a) && !impl.MayHaveMoved(b)) {
-            return;
-        }
+    PhysicsWorldImpl& impl = static_cast<FilteringDispatcher&>(dispatcher)._impl;
+    const bool fresh = pair.m_algorithm == nullptr;
+    // Nothing moved: the test would find what it found last time, and its
+    // manifold still holds that, so the pair goes on touching or not.
+    if (trigger && !fresh && !impl.MayHaveMoved(a) && !impl.MayHaveMoved(b)) {
+        return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (fresh && pair.m_algorithm != nullptr) {
+        // Tested for the first time: contacts may have begun between two
+        // objects that lie still.
+        impl.MarkPaired(a);
+        impl.MarkPaired(b);
+    }
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -258,21 +318,38 @@ void GrowPairCache(btOverlappingPairCache& cache, btDispatcher& dispatcher, int 
 
 }  // namespace
 
+namespace {
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = ExpectedContacts;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = ExpectedContacts;
+    return info;
+}
+
+}  // namespace
+
 PhysicsWorldImpl::PhysicsWorldImpl()
-    : dispatcher(&configuration, *this),
+    : configuration(PoolSizes()),
+      dispatcher(&configuration, *this),
       filter(*this),
       world(&dispatcher, &broadphase, &solver, &configuration) {
     matrix.fill(Layers::All);
     GrowPairCache(*world.getPairCache(), dispatcher, ExpectedContacts / 2);
     world.getSimulationIslandManager()->getUnionFind().allocate(ExpectedBodies);
+    world.Reserve(ExpectedBodies, ExpectedContacts, ExpectedJoints);
+    // The broad phase's tree walks keep their stacks, grown once for a fight.
+    for (btDbvt& tree : broadphase.m_sets) {
+        tree.m_stkStack.reserve(ExpectedContacts);
+    }
     world.getPairCache()->setOverlapFilterCallback(&filter);
     dispatcher.setNearCallback(&FilteringDispatcher::NearCallback);
     world.setForceUpdateAllAabbs(false);
     world.setGravity(btVector3(0, -9.81f, 0));
     found.reserve(ExpectedContacts);
-    contactPoints.reserve(ExpectedContacts);
     touching.reserve(ExpectedContacts);
     touchingNext.reserve(ExpectedContacts);
+    carried.reserve(ExpectedContacts);
     enters.reserve(ExpectedBodies);
     dispatching.reserve(ExpectedBodies);
 }
@@ -342,6 +419,36 @@ bool PhysicsWorldImpl::MayHaveMoved(const btCollisionObject* object) const {
         return object->isActive();
     }
     return bodies[slot].movedFor == nextStep;
+}
+
+bool PhysicsWorldImpl::Untouched(const btCollisionObject* object, bool triggerPair) const {
+    const auto slot = static_cast<std::size_t>(object->getUserIndex());
+    if (KindOf(object) != EntryKind::Body) {
+        const ColliderEntry& entry = colliders[slot];
+        return entry.movedFor != nextStep && entry.pairedFor != nextStep;
+    }
+    const BodyEntry& entry = bodies[slot];
+    if (entry.movedFor == nextStep || entry.pairedFor == nextStep) {
+        return false;
+    }
+    // Solids are tested while a body of the pair is awake, a kinematic one
+    // always; triggers while a side may have moved, which a kinematic body
+    // does only when its transform moves it.
+    return (triggerPair && object->isKinematicObject()) || entry.awakeFor != nextStep;
+}
+
+void PhysicsWorldImpl::MarkPaired(const btCollisionObject* object) {
+    const auto slot = static_cast<std::size_t>(object->getUserIndex());
+    if (KindOf(object) == EntryKind::Body) {
+        bodies[slot].pairedFor = nextStep;
+    } else {
+        colliders[slot].pairedFor = nextStep;
+    }
+}
+
+const btCollisionObject* PhysicsWorldImpl::ObjectOf(int colliderSlot) const {
+    const ColliderEntry& entry = colliders[static_cast<std::size_t>(colliderSlot)];
+    return entry.child >= 0 ? bodies[static_cast<std::size_t>(entry.body)].rigid.get() : entry.object.get();
 }
 
 int PhysicsWorldImpl::ColliderOf(const btCollisionObject* object, int child) const {
@@ -625,6 +732,7 @@ void PhysicsWorld::Impl::AddStandalone(int slot) {
     entry.scale = transform.LossyScale();
     entry.syncedAt = Transform::ChangeCount();
     entry.layer = collider.Layer();
+    entry.pairedFor = nextStep;
     const ColliderShape shape = collider.Shape();
     entry.shape = BuildShape(shape, entry.scale);
     entry.child = -1;
@@ -643,6 +751,11 @@ void PhysicsWorld::Impl::AddStandalone(int slot) {
     object.setUserPointer(&collider.GetGameObject());
     const LayerMask layers = Layers::MaskOf(entry.layer);
     world.addCollisionObject(&object, static_cast<int>(layers), static_cast<int>(CollidesWith(layers)));
+    // Asleep, as Bullet keeps its own static bodies: it would otherwise
+    // recompute the box of every wall and trigger each step and hand it to
+    // the broad phase, which takes that for a move. SyncAll updates the box
+    // of one that game code moved.
+    object.setActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::Impl::RemoveStandalone(int slot) {
@@ -814,6 +927,7 @@ void PhysicsWorld::Impl::AddBodyToWorld(int slot) {
         layers |= Layers::MaskOf(colliders[static_cast<std::size_t>(child)].layer);
     }
     world.addRigidBody(entry.rigid.get(), static_cast<int>(layers), static_cast<int>(CollidesWith(layers)));
+    entry.pairedFor = nextStep;
     entry.rigid->setGravity(entry.body->UseGravity() ? world.getGravity() : btVector3(0, 0, 0));
 }
 
@@ -958,6 +1072,9 @@ void PhysicsWorld::Impl::BuildPendingJoints() {
                 cone = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
             } else {
                 cone = std::make_unique<btConeTwistConstraint>(a, frameA);
+                // Bullet puts the world's end of such a cone at the world's
+                // origin; it belongs where the anchor is now.
+                cone->setFrames(frameA, poseA * frameA);
             }
             cone->setLimit(joint.SwingLimit() * Radians, joint.SwingLimit() * Radians, joint.TwistLimit() * Radians);
             constraint = std::move(cone);
@@ -1084,6 +1201,9 @@ void PhysicsWorld::Impl::KeepVelocities() {
         BodyEntry& entry = bodies[static_cast<std::size_t>(slot)];
         entry.linearBefore = entry.rigid->getLinearVelocity();
         entry.angularBefore = entry.rigid->getAngularVelocity();
+        if (entry.rigid->isActive()) {
+            entry.awakeFor = nextStep;
+        }
     }
 }
 
@@ -1099,13 +1219,20 @@ Vector3 PhysicsWorld::Impl::VelocityAt(int colliderSlot, const btVector3& point)
 
 void PhysicsWorld::Impl::CollectContacts() {
     found.clear();
-    contactPoints.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        if (manifold.getNumContacts() == 0) {
+            continue;
+        }
         const btCollisionObject* objectA = manifold.getBody0();
         const btCollisionObject* objectB = manifold.getBody1();
         const bool trigger = KindOf(objectA) == EntryKind::Trigger || KindOf(objectB) == EntryKind::Trigger;
+        // Resting pairs (sleeping bodies on the ground, a trigger around
+        // them) hold what they held: carried over below without a walk.
+        if (Untouched(objectA, trigger) && Untouched(objectB, trigger)) {
+            continue;
+        }
         const float reach = trigger ? TriggerContactDistance : SolidContactDistance;
         int lastA = -1;
         int lastB = -1;
@@ -1126,7 +1253,6 @@ void PhysicsWorld::Impl::CollectContacts() {
                 continue;
             }
             found.push_back({PairKey(a, b), found.size(), a, b, point.getPositionWorldOnB(), point.m_normalWorldOnB});
-            contactPoints.push_back(FromBt(point.getPositionWorldOnB()));
         }
     }
     // One entry per pair, the first point found; the order is the pairs' and
@@ -1158,7 +1284,23 @@ void PhysicsWorld::Impl::CollectContacts() {
         record.trigger = a.collider->IsTrigger() || b.collider->IsTrigger();
         enters.push_back(record);
     }
-    touching.swap(touchingNext);
+    // The pairs of the manifolds passed over touch on as they did: both
+    // sides untouched, their manifold is the one the last step walked.
+    carried.clear();
+    for (std::uint64_t key : touching) {
+        const btCollisionObject* a = ObjectOf(static_cast<int>(key & 0xFFFFFFFFu));
+        const btCollisionObject* b = ObjectOf(static_cast<int>(key >> 32));
+        const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
+        if (Untouched(a, trigger) && Untouched(b, trigger)) {
+            carried.push_back(key);
+        }
+    }
+    if (!carried.empty()) {
+        touching.clear();
+        std::merge(touchingNext.begin(), touchingNext.end(), carried.begin(), carried.end(), std::back_inserter(touching));
+    } else {
+        touching.swap(touchingNext);
+    }
 }
 
 void PhysicsWorld::DispatchContacts() {
@@ -1252,12 +1394,22 @@ void PhysicsWorld::DebugDraw(std::vector<DebugLine>& lines) const {
         entry.shape->getAabb(impl.ShapeTransform(static_cast<int>(slot)), min, max);
         AddBox(lines, min, max, color);
     }
+    // The contacts the last step left, touching or nearly.
     constexpr float Arm = 0.1f;
-    for (const Vector3& point : impl.contactPoints) {
-        for (int axis = 0; axis < 3; ++axis) {
-            Vector3 arm(0);
-            arm[axis] = Arm;
-            lines.push_back({point - arm, point + arm, DebugColors::Contact});
+    for (int m = 0; m < impl.dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold& manifold = *impl.dispatcher.getManifoldByIndexInternal(m);
+        const bool trigger = !manifold.getBody0()->hasContactResponse() || !manifold.getBody1()->hasContactResponse();
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& contact = manifold.getContactPoint(p);
+            if (contact.getDistance() > (trigger ? TriggerContactDistance : SolidContactDistance)) {
+                continue;
+            }
+            const Vector3 point = FromBt(contact.getPositionWorldOnB());
+            for (int axis = 0; axis < 3; ++axis) {
+                Vector3 arm(0);
+                arm[axis] = Arm;
+                lines.push_back({point - arm, point + arm, DebugColors::Contact});
+            }
         }
     }
 }

@@ -17,6 +17,7 @@ class Joint;
 class Rigidbody;
 class World;
 struct PhysicsSettings;
+struct PhysicsSnapshot;
 
 // The physics of one world. It joins the world's frame loop as a system: in
 // each fixed step, after FixedUpdate and the flows waiting for the step, it
@@ -80,6 +81,9 @@ public:
 
     std::size_t ColliderCount() const;
     std::size_t BodyCount() const;
+
+    // The simulation as it stands, in plain numbers (see PhysicsSnapshot).
+    PhysicsSnapshot Snapshot() const;
 
 private:
     friend class Collider;

@@ -1,5 +1,6 @@
 #include "support/PhysicsTestWorld.h"
 
+#include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,21 @@ TEST(Rigidbody, EachForceModeChangesVelocityByItsRule) {
         EXPECT_NEAR(body.Velocity().x, c.expected, 1e-5f);
         test.Steps(1);
         EXPECT_NEAR(body.Velocity().x, c.expected, 1e-5f) << "a force acts for one step only";
+    }
+}
+
+TEST(Rigidbody, AJointToNoBodyHoldsItsAnchorWhereItWas) {
+    for (const Joint::Kind kind : {Joint::Kind::Hinge, Joint::Kind::ConeTwist}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        PhysicsTest test;
+        Rigidbody& lamp = test.Crate("lamp", {3, 5, 0});
+        Joint& joint = lamp.GetGameObject().AddComponent<Joint>();
+        joint.SetKind(kind);
+        joint.SetAnchor({0, 0.5f, 0});
+        test.Steps(50);
+        const Vector3 anchor = lamp.GetTransform().TransformPoint({0, 0.5f, 0});
+        EXPECT_NEAR(anchor.x, 3.0f, 0.05f);
+        EXPECT_NEAR(anchor.y, 5.5f, 0.05f) << "it hangs from its anchor, not from the world's origin";
     }
 }
 
