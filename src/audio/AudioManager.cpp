@@ -29,10 +29,16 @@ void AudioManager::Construct(AudioConfig& audioConfig, Implementations::Assets::
     _audioConfig = &audioConfig;
     _assetsManager = &assetsManager;
     // Every key's entry is made now, with room for a few plays at once, so a
-    // key's first play in a fight takes no memory for its bookkeeping.
+    // key's first play in a fight takes no memory for its bookkeeping; and
+    // the clips that stay cached between plays are loaded now rather than at
+    // their key's first play. A clip that fails to load here is reported by
+    // the play that needs it.
     for (auto& [key, data] : audioConfig.AudioDatas()) {
         ListingOf(key, data).sources.reserve(SourceRoom);
         _stops.try_emplace(key, 0);
+        if (data.Reusable()) {
+            assetsManager.GetAsset<platform::AudioClip>(data.AudioClipContract()).Forget();
+        }
     }
 }
 
