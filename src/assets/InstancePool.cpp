@@ -57,6 +57,9 @@ InstancePool::Taken InstancePool::OpenAndTakeIdle(const std::string& key) {
 }
 
 void InstancePool::AddIdle(IAssetInstance& instance) {
+    // Room for the owner's subscription now, so the first take of an
+    // instance made ahead of need takes no memory either.
+    instance.OnReleased().Reserve(1);
     Open(instance.AssetGUID()).push_back({platform::Handle<platform::Object>(ObjectOf(instance)), &instance});
 }
 
