@@ -95,6 +95,54 @@ platform::TaskOf<ProvidedAsset> AddressableInstantiateProvider::Instantiate(
     co_return ProvidedAsset::FromObject(component);
 }
 
+void AddressableInstantiateProvider::WarmAsset(IAssetsContract<>& assetsContract, int count) {
+    auto* contract = dynamic_cast<AddressableInstantiateContract<>*>(&assetsContract);
+    if (contract == nullptr) {
+        return;
+    }
+    const std::string& key = contract->AssetReference().guid;
+    platform::Transform* container = contract->AssetContainer();
+    int& warming = _warming[key];
+    const int ready = static_cast<int>(_pool.IdleCount(key)) + warming;
+    for (int i = ready; i < count; ++i) {
+        ++warming;
+        RunWarm(key, platform::Handle<platform::Transform>(container), container != nullptr).Forget();
+    }
+}
+
+platform::Task AddressableInstantiateProvider::RunWarm(std::string key, platform::Handle<platform::Transform> container,
+                                                       bool hasContainer) {
+    if (hasContainer && !container.alive()) {
+        --_warming[key];
+        co_return;
+    }
+    const std::shared_ptr<platform::InstantiateOperation> operation =
+        _delivery.InstantiateAsync(key, ContainerObject(container.get()), false);
+    while (!operation->IsDone()) {
+        co_await platform::NextFrame();
+    }
+    --_warming[key];
+    platform::GameObject* object = operation->Result();
+    if (operation->Status() != platform::OperationStatus::Succeeded || object == nullptr) {
+        co_return;  // the delivery has logged why
+    }
+    IAssetInstance* instance = nullptr;
+    for (const auto& component : object->Components()) {
+        if ((instance = dynamic_cast<IAssetInstance*>(component.get())) != nullptr) {
+            break;
+        }
+    }
+    if (instance == nullptr) {
+        platform::LogError("Template {} has no pooled component on its root object, so no instance of it can be kept "
+                           "ready; take it off the pools to warm.",
+                           key);
+        GiveUp(*object);
+        co_return;
+    }
+    instance->SetAssetGUID(key);
+    _pool.AddIdle(*instance);
+}
+
 void AddressableInstantiateProvider::ReleaseAsset(IAssetsContract<>& assetsContract) {
     auto* contract = dynamic_cast<AddressableInstantiateContract<>*>(&assetsContract);
     if (contract == nullptr) {

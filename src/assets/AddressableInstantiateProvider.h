@@ -52,6 +52,16 @@ public:
         const Services::Assets::ProgressCallback& progressCallback) override;
     void ReleaseAsset(Services::Assets::IAssetsContract<>& assetsContract) override;
 
+    // Tops the idle instances of the contract's template up to `count` (those
+    // still being made by an earlier call count too), whatever the contract's
+    // own type. Each new one is made under the contract's container (none: a
+    // root of the persistent scene) and stays switched off and unwoken until
+    // a request takes it, which wakes it as if it were new. They are charged
+    // to no contract, so no revoke gives them up: they last as long as their
+    // container's scene. A template whose root has no pooled component logs
+    // an error and its instance is given back.
+    void WarmAsset(Services::Assets::IAssetsContract<>& assetsContract, int count) override;
+
     // Idle instances of an asset GUID (tests, diagnostics).
     std::size_t IdleCount(const std::string& assetGuid) const { return _pool.IdleCount(assetGuid); }
     std::size_t IdleTotal() const { return _pool.IdleTotal(); }
@@ -78,6 +88,7 @@ private:
     platform::TaskOf<Services::Assets::ProvidedAsset> Instantiate(
         std::shared_ptr<ContractState> state, std::string key, platform::Handle<platform::Transform> container,
         bool poolable, const Services::Assets::AssetType& type, Services::Assets::ProgressCallback progressCallback);
+    platform::Task RunWarm(std::string key, platform::Handle<platform::Transform> container, bool hasContainer);
     void Subscribe(Services::Assets::IAssetInstance& instance);
     void Hold(const std::shared_ptr<ContractState>& state, platform::GameObject& object);
     void ReleaseHeld(AddressableInstantiateContract<>& contract);
@@ -86,6 +97,7 @@ private:
     platform::AssetDelivery& _delivery;
     InstancePool _pool;
     std::unordered_map<const ContractState*, HeldObjects> _assetsObjects;
+    std::unordered_map<std::string, int> _warming;  // instances each Warm key still waits for
 };
 
 }  // namespace Implementations::Assets

@@ -28,6 +28,8 @@ public:
     // Does nothing when `id` is not subscribed.
     void Unsubscribe(const void* id);
     bool IsSubscribed(const void* id) const;
+    // Makes room for `count` subscribers, so the first ones take no memory.
+    void Reserve(std::size_t count) { _subscribers.reserve(count); }
     std::size_t SubscriberCount() const;
 
     // Tells the subscribers as they stood when Raise was called, in

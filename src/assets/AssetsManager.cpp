@@ -10,6 +10,10 @@ void AssetsManager::RevokeAsset(Services::Assets::IAssetsContract<>& assetsContr
     Service().RevokeAsset(assetsContract);
 }
 
+void AssetsManager::WarmAsset(Services::Assets::IAssetsContract<>& assetsContract, int count) {
+    Service().WarmAsset(assetsContract, count);
+}
+
 Services::Assets::IAssetsService& AssetsManager::Service() const {
     if (_assetsService == nullptr) {
         throw std::logic_error("AssetsManager was used before it was injected; resolve it from the container");

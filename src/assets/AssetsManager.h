@@ -22,6 +22,9 @@ public:
 
     // Gives back everything obtained through the contract; it can be used again afterwards.
     void RevokeAsset(Services::Assets::IAssetsContract<>& assetsContract);
+    // Has up to `count` of what the contract asks for made ready before it is
+    // asked (pooled instances: AddressableInstantiateProvider::WarmAsset).
+    void WarmAsset(Services::Assets::IAssetsContract<>& assetsContract, int count);
 
 private:
     Services::Assets::IAssetsService& Service() const;

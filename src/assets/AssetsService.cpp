@@ -38,6 +38,12 @@ void AssetsService::RevokeAsset(IAssetsContract<>& assetsContract) {
     }
 }
 
+void AssetsService::WarmAsset(IAssetsContract<>& assetsContract, int count) {
+    if (IAssetsProvider* provider = GetAssetsProvider(assetsContract)) {
+        provider->WarmAsset(assetsContract, count);
+    }
+}
+
 std::vector<const ContractClass*> AssetsService::ProviderKeys() const {
     std::vector<const ContractClass*> keys;
     keys.reserve(_assetsProviders.size());

@@ -33,6 +33,7 @@ public:
     ProvidedAssetTask GetAssetOfType(IAssetsContract<>& assetsContract, const AssetType& type,
                                      const ProgressCallback& progressCallback) override;
     void RevokeAsset(IAssetsContract<>& assetsContract) override;
+    void WarmAsset(IAssetsContract<>& assetsContract, int count) override;
 
     // The table's keys in insertion order.
     std::vector<const ContractClass*> ProviderKeys() const;

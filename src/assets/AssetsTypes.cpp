@@ -1,6 +1,7 @@
 #include "assets/AssetsTypes.h"
 
 #include "assets/ContractRegistration.h"
+#include "assets/PoolWarmer.h"
 #include "assets/SpawnParticles.h"
 #include "assets/SpawnParticlesNoLoop.h"
 
@@ -14,6 +15,8 @@ void RegisterAssetsTypes() {
     using Implementations::SpawnObjects::SpawnParticles;
     using Implementations::SpawnObjects::SpawnParticlesNoLoop;
 
+    platform::RegisterPlainType<Implementations::Assets::PoolWarmer::Pool>("PoolWarmer.Pool");
+    platform::RegisterComponentType<Implementations::Assets::PoolWarmer>("PoolWarmer");
     platform::RegisterComponentType<SpawnParticles>("SpawnParticles");
     platform::RegisterComponentType<SpawnParticlesNoLoop>("SpawnParticlesNoLoop");
     RegisterInstantiateContracts<SpawnParticles>("SpawnParticles");

@@ -34,6 +34,9 @@ public:
                                                  const ProgressCallback& progressCallback) = 0;
     // Gives back what was obtained through `assetsContract`.
     virtual void ReleaseAsset(IAssetsContract<>& assetsContract) = 0;
+    // Makes ready ahead of need what `assetsContract` will ask for, up to
+    // `count` at once; nothing for a provider that has nothing to make ahead.
+    virtual void WarmAsset(IAssetsContract<>& /*assetsContract*/, int /*count*/) {}
 
 protected:
     IAssetsProvider() = default;

@@ -26,6 +26,11 @@ public:
     // Gives back everything obtained through `assetsContract`; nothing when no
     // provider serves its class.
     virtual void RevokeAsset(IAssetsContract<>& assetsContract) = 0;
+    // Has the provider of `assetsContract` make ready, ahead of need, up to
+    // `count` of what the contract asks for (IAssetsProvider::WarmAsset);
+    // nothing when no provider serves its class, or for a service that makes
+    // nothing ahead.
+    virtual void WarmAsset(IAssetsContract<>& /*assetsContract*/, int /*count*/) {}
 
 protected:
     IAssetsService() = default;

@@ -31,7 +31,7 @@ std::size_t InstancePool::IdleTotal() const {
     return total;
 }
 
-InstancePool::Taken InstancePool::OpenAndTakeIdle(const std::string& key) {
+std::vector<InstancePool::Idle>& InstancePool::Open(const std::string& key) {
     const auto [entry, opened] = _assetsInstances.try_emplace(key);
     std::vector<Idle>& idle = entry->second;
     if (opened) {
@@ -39,6 +39,11 @@ InstancePool::Taken InstancePool::OpenAndTakeIdle(const std::string& key) {
         // back takes no memory.
         idle.reserve(IdleRoom);
     }
+    return idle;
+}
+
+InstancePool::Taken InstancePool::OpenAndTakeIdle(const std::string& key) {
+    std::vector<Idle>& idle = Open(key);
     // Pools stay small, so taking from the front of a vector is cheaper than
     // a deque, and it never allocates once the list has grown.
     while (!idle.empty()) {
@@ -49,6 +54,13 @@ InstancePool::Taken InstancePool::OpenAndTakeIdle(const std::string& key) {
         }
     }
     return {};
+}
+
+void InstancePool::AddIdle(IAssetInstance& instance) {
+    // Room for the owner's subscription now, so the first take of an
+    // instance made ahead of need takes no memory either.
+    instance.OnReleased().Reserve(1);
+    Open(instance.AssetGUID()).push_back({platform::Handle<platform::Object>(ObjectOf(instance)), &instance});
 }
 
 void InstancePool::OnReleased(IAssetInstance& instance) {

@@ -76,6 +76,11 @@ public:
     // (dropping dead ones on the way).
     Taken OpenAndTakeIdle(const std::string& key);
 
+    // Pools an instance made ahead of need (never handed out, so not
+    // subscribed and charged to no contract): opens the key's entry when it
+    // has none and appends the instance to its idle list.
+    void AddIdle(Services::Assets::IAssetInstance& instance);
+
     // The owner's OnReleased handler: ignores a key without a pool entry;
     // while the key drains, charges the first waiting contract and gives the
     // instance up (it stays subscribed, as it never comes back); otherwise,
@@ -96,6 +101,7 @@ private:
     };
 
     static platform::Object& ObjectOf(Services::Assets::IAssetInstance& instance);
+    std::vector<Idle>& Open(const std::string& key);
     void ChargeDraining(const std::string& key, Services::Assets::IAssetInstance& instance);
 
     const void* _listener;

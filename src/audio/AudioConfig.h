@@ -27,6 +27,8 @@ public:
     ProviderContract& AudioProviderContract() { return _audioProviderContract; }
     // The key's settings; null when the table has no such key.
     AudioData* GetAudioData(const std::string& key);
+    // Every key's settings, by key.
+    std::map<std::string, AudioData>& AudioDatas() { return _audioDatas; }
 
 private:
     ProviderContract _audioProviderContract;

@@ -19,9 +19,27 @@
 
 namespace Implementations::Audio {
 
+namespace {
+
+constexpr std::size_t SourceRoom = 4;
+
+}  // namespace
+
 void AudioManager::Construct(AudioConfig& audioConfig, Implementations::Assets::AssetsManager& assetsManager) {
     _audioConfig = &audioConfig;
     _assetsManager = &assetsManager;
+    // Every key's entry is made now, with room for a few plays at once, so a
+    // key's first play in a fight takes no memory for its bookkeeping; and
+    // the clips that stay cached between plays are loaded now rather than at
+    // their key's first play. A clip that fails to load here is reported by
+    // the play that needs it.
+    for (auto& [key, data] : audioConfig.AudioDatas()) {
+        ListingOf(key, data).sources.reserve(SourceRoom);
+        _stops.try_emplace(key, 0);
+        if (data.Reusable()) {
+            assetsManager.GetAsset<platform::AudioClip>(data.AudioClipContract()).Forget();
+        }
+    }
 }
 
 void AudioManager::Play(const std::string& key, platform::Transform* transformSource, float playTime,
@@ -37,7 +55,7 @@ void AudioManager::Play(const std::string& key, platform::Transform* transformSo
     if (const Listing* listed = FindListed(key); listed == nullptr) {
         // Listed before anything is awaited: a threshold key refuses new
         // plays while its first one obtains its source.
-        _audioProviders[key].listed = true;
+        ListingOf(key, *data).listed = true;
     } else if (data->LoopTresholdTime() != 0 &&
                !OverlapAllows(listed->sources, data->LoopTresholdTime(), playTime)) {
         return;
@@ -104,14 +122,16 @@ void AudioManager::Start(const std::string& key, AudioData& data, AudioProvider&
                          float playTime, Action callback) {
     // The key may have gone while this play waited (its last play ended):
     // this play lists it again.
-    Listing& listing = _audioProviders[key];
+    Listing& listing = ListingOf(key, data);
     listing.listed = true;
     listing.sources.emplace_back(source);
     source.GetTransform().SetPosition(transformSource != nullptr ? transformSource->Position()
                                                                  : platform::Vector3(0, 0, 0));
-    auto cleanUp = [self = platform::Handle<AudioManager>(this), key, handle = platform::Handle<AudioProvider>(source)] {
+    // Entries are never erased, so the listing outlives the play while the
+    // manager lives.
+    auto cleanUp = [self = platform::Handle<AudioManager>(this), entry = &listing](AudioProvider& ended) {
         if (AudioManager* manager = self.get()) {
-            manager->CleanUp(key, handle);
+            manager->CleanUp(*entry, ended);
         }
     };
     source.Play(std::move(clip), data.Volume(), data.MinDistance(), data.MaxDistance(), data.Loop(), playTime,
@@ -125,14 +145,24 @@ void AudioManager::CallOff(const std::string& key, AudioData& data, AudioProvide
     DropIfEmpty(key, data, clipObtained);
 }
 
-void AudioManager::CleanUp(const std::string& key, const platform::Handle<AudioProvider>& source) {
-    if (Listing* listed = FindListed(key)) {
-        SourceList& sources = listed->sources;
-        if (const auto found = std::find(sources.begin(), sources.end(), source); found != sources.end()) {
+AudioManager::Listing& AudioManager::ListingOf(const std::string& key, AudioData& data) {
+    const auto [entry, made] = _audioProviders.try_emplace(key);
+    if (made) {
+        entry->second.key = &entry->first;
+        entry->second.data = &data;
+    }
+    return entry->second;
+}
+
+void AudioManager::CleanUp(Listing& listing, AudioProvider& source) {
+    if (listing.listed) {
+        SourceList& sources = listing.sources;
+        const platform::Handle<AudioProvider> ended(source);
+        if (const auto found = std::find(sources.begin(), sources.end(), ended); found != sources.end()) {
             sources.erase(found);
         }
     }
-    DropIfEmpty(key, DataOf(key), true);
+    DropIfEmpty(*listing.key, *listing.data, true);
 }
 
 void AudioManager::DropIfEmpty(const std::string& key, AudioData& data, bool giveClipBack) {

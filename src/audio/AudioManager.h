@@ -78,6 +78,8 @@ private:
     struct Listing {
         SourceList sources;
         bool listed = false;
+        const std::string* key = nullptr;  // the map's own key, which stays where it is
+        AudioData* data = nullptr;
     };
 
     platform::Task RunPlay(std::string key, AudioData* data, platform::Handle<platform::Transform> transformSource,
@@ -91,8 +93,10 @@ private:
     // A play that will not start: gives back its source and drops the key
     // when nothing of it is listed.
     void CallOff(const std::string& key, AudioData& data, AudioProvider* source, bool clipObtained);
+    // The key's entry, made (unlisted) when it has none.
+    Listing& ListingOf(const std::string& key, AudioData& data);
     // The end of one listed play, however it ended.
-    void CleanUp(const std::string& key, const platform::Handle<AudioProvider>& source);
+    void CleanUp(Listing& listing, AudioProvider& source);
     // Forgets the key once its list is empty; a clip that is not reusable goes back then.
     void DropIfEmpty(const std::string& key, AudioData& data, bool giveClipBack);
     // Forgets sources that died without ending their play (their scene went).

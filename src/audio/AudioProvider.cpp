@@ -15,12 +15,13 @@ namespace {
 
 // A caller's callback must not leave the source out of its pool, so what it
 // throws is reported here and the play's end goes on.
-void RunGuarded(const AudioProvider::Action& action, const AudioProvider& source, const char* which) {
+template <class Callback, class... Arguments>
+void RunGuarded(const Callback& action, const AudioProvider& source, const char* which, Arguments&... arguments) {
     if (!action) {
         return;
     }
     try {
-        action();
+        action(arguments...);
     } catch (const std::exception& error) {
         platform::LogError("{}: the {} of a sound play failed: {}", source.DebugName(), which, error.what());
     }
@@ -34,7 +35,8 @@ AudioProvider::AudioProvider(const AudioProvider& other)
 AudioProvider::~AudioProvider() = default;
 
 void AudioProvider::Play(std::shared_ptr<platform::AudioClip> audioClip, float volume, float minDistance,
-                         float maxDistance, bool loop, float playTime, Action callback, Action playedCallback) {
+                         float maxDistance, bool loop, float playTime, Action callback,
+                         PlayedAction playedCallback) {
     if (_isPlayed) {
         StopNow();
     }
@@ -57,18 +59,18 @@ void AudioProvider::Play(std::shared_ptr<platform::AudioClip> audioClip, float v
     RunPlay(play, std::move(callback), std::move(playedCallback)).Forget();
 }
 
-platform::Task AudioProvider::RunPlay(std::uint32_t play, Action callback, Action playedCallback) {
+platform::Task AudioProvider::RunPlay(std::uint32_t play, Action callback, PlayedAction playedCallback) {
     co_await platform::WaitWhile([this, play] { return PlayRuns(play); });
     if (play != _play) {
         // A newer play took the source over: this one was stopped, and the
         // source is not free to go back.
-        RunGuarded(playedCallback, *this, "clean-up");
+        RunGuarded(playedCallback, *this, "clean-up", *this);
         co_return;
     }
     if (_isPlayed) {
         RunGuarded(callback, *this, "callback");
     }
-    RunGuarded(playedCallback, *this, "clean-up");
+    RunGuarded(playedCallback, *this, "clean-up", *this);
     _onReleased.Raise(*this);
 }
 

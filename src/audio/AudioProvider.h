@@ -27,6 +27,9 @@ namespace Implementations::Audio {
 class AudioProvider final : public platform::Component, public Services::Assets::IAssetInstance {
 public:
     using Action = std::function<void()>;
+    // Told which source's play ended; a capture of two handles or pointers
+    // fits the function's own storage, so a play takes no memory for it.
+    using PlayedAction = std::function<void(AudioProvider&)>;
 
     AudioProvider() = default;
     // Copies the authored source reference; the copy is idle and belongs to no pool.
@@ -41,7 +44,7 @@ public:
     // frame. It ends when the source stops, by itself or through Stop; a
     // paused source keeps it running. At its end this calls, in this order,
     // `callback` (only when the play ended by itself), `playedCallback`
-    // (always), then raises OnReleased with this source, which hands it back
+    // (always, with this source), then raises OnReleased with this source, which hands it back
     // to its pool: after that the caller must not use it. A callback that
     // throws is logged and the rest still runs. A play that is still running
     // is stopped first; it ends as a stopped play would, but keeps the source.
@@ -49,7 +52,7 @@ public:
     // silent, at the next frame.
     void Play(std::shared_ptr<platform::AudioClip> audioClip, float volume, float minDistance = 0,
               float maxDistance = 500, bool loop = false, float playTime = 0, Action callback = {},
-              Action playedCallback = {});
+              PlayedAction playedCallback = {});
     // Ends the running play: at once, or with `fade` by lowering the volume
     // for `fadeTime` seconds of scaled time (by the elapsed seconds, so it is
     // silent after 1 s however long the fade) and then stopping. Nothing
@@ -78,7 +81,7 @@ public:
     Services::Assets::AssetReleasedEvent& OnReleased() override { return _onReleased; }
 
 private:
-    platform::Task RunPlay(std::uint32_t play, Action callback, Action playedCallback);
+    platform::Task RunPlay(std::uint32_t play, Action callback, PlayedAction playedCallback);
     platform::Task RunFade(std::uint32_t play, float fadeTime);
     bool PlayRuns(std::uint32_t play) const;
     void StopNow();

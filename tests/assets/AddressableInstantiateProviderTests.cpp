@@ -298,4 +298,48 @@ TEST_F(InstantiateTest, AFailedInstantiateFaultsTheRequestAndCountsNothing) {
     EXPECT_EQ(0, contract.ReferencesCount());
 }
 
+TEST_F(InstantiateTest, WarmedInstancesWaitUnwokenAndAreHandedOutAtOnceChargedToNoContract) {
+    const Handle<Transform> container = Container("container");
+    // Warmed through a contract of any type: the template is what is pooled.
+    AddressableInstantiateContract<GameObject> warmer(AssetReference{"effect"}, container);
+    Manager().WarmAsset(warmer, 2);
+    Manager().WarmAsset(warmer, 2);  // the two on their way count
+    ASSERT_TRUE(world.RunUntil([&] { return Idle() == 2; }, 10));
+    world.Frames(2);
+    ASSERT_EQ(2u, container->GetGameObject().ChildCount());
+    Manager().WarmAsset(warmer, 1);  // already ready
+    world.Frames(2);
+    EXPECT_EQ(2u, container->GetGameObject().ChildCount());
+    EXPECT_EQ(0, warmer.ReferencesCount());
+
+    Effects contract(AssetReference{"effect"}, container);
+    auto answer = Await(Manager().GetAsset<TestEffect>(contract));
+    ASSERT_TRUE(answer->done);  // within the caller's own call, like any idle instance
+    TestEffect* effect = answer->result;
+    ASSERT_NE(nullptr, effect);
+    EXPECT_EQ(1, effect->enables);  // woken by being taken, once, as a new one would be
+    EXPECT_EQ("effect", effect->AssetGUID());
+    EXPECT_EQ(platform::Vector3(1, 2, 3), effect->GetTransform().LocalPosition());
+    EXPECT_EQ(0, contract.ReferencesCount());
+    EXPECT_EQ(1u, Idle());
+
+    effect->Release();
+    Manager().RevokeAsset(contract);  // it made none, so it gives none up
+    EXPECT_EQ(2u, Idle());
+    EXPECT_TRUE(effect->GetGameObject().IsAlive());
+}
+
+TEST_F(InstantiateTest, WarmingATemplateWithoutAPooledComponentSaysSoAndKeepsNothing) {
+    const Handle<Transform> container = Container("container");
+    AddressableInstantiateContract<Marker> warmer(AssetReference{"plain"}, container);
+    const testing_support::LogCapture log;
+    Manager().WarmAsset(warmer, 1);
+    world.Frames(3);
+
+    ASSERT_EQ(1u, log.Errors().size());
+    EXPECT_NE(std::string::npos, log.Errors()[0].find("plain"));
+    EXPECT_EQ(0u, Instantiator().IdleCount("plain"));
+    EXPECT_EQ(0u, container->GetGameObject().ChildCount());
+}
+
 }  // namespace

@@ -30,6 +30,9 @@ public:
     Services::Assets::AssetReleasedEvent& OnReleased() override { return _onReleased; }
 
     void Release() { _onReleased.Raise(*this); }
+    void OnEnable() override { ++enables; }
+
+    int enables = 0;
 
 private:
     std::string _guid;

@@ -20,14 +20,15 @@ AssetDelivery::AssetDelivery(World& world, ContentLibrary& library, Container& p
 
 AssetDelivery::~AssetDelivery() = default;
 
-std::shared_ptr<InstantiateOperation> AssetDelivery::InstantiateAsync(std::string guid, GameObject* parent) {
+std::shared_ptr<InstantiateOperation> AssetDelivery::InstantiateAsync(std::string guid, GameObject* parent,
+                                                                      bool active) {
     auto op = std::make_shared<InstantiateOperation>();
-    RunInstantiate(op, std::move(guid), Handle<GameObject>(parent), parent != nullptr).Forget();
+    RunInstantiate(op, std::move(guid), Handle<GameObject>(parent), parent != nullptr, active).Forget();
     return op;
 }
 
 Task AssetDelivery::RunInstantiate(std::shared_ptr<InstantiateOperation> op, std::string guid,
-                                   Handle<GameObject> parent, bool hasParent) {
+                                   Handle<GameObject> parent, bool hasParent, bool active) {
     co_await NextFrame();
     if (hasParent && !parent.alive()) {
         op->Fail("the parent of the new instance of " + guid + " is gone");
@@ -45,6 +46,11 @@ Task AssetDelivery::RunInstantiate(std::shared_ptr<InstantiateOperation> op, std
         LogError("Instantiating {} failed: {}", guid, error.what());
         op->Fail(error.what());
         co_return;
+    }
+    if (!active) {
+        for (GameObject* root : build.roots) {
+            root->SetActive(false);
+        }
     }
     if (!hasParent || parent->IsSpawned()) {
         for (GameObject* root : build.roots) {

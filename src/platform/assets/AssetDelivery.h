@@ -37,9 +37,12 @@ public:
 
     // A new instance of a template under `parent` (null: a root of the
     // persistent scene), injected whole (inactive objects included) from the
-    // parent scene's container, then spawned when its parent is. Bad content
-    // fails the operation with the content error's message, logged once.
-    std::shared_ptr<InstantiateOperation> InstantiateAsync(std::string guid, GameObject* parent);
+    // parent scene's container, then spawned when its parent is. With
+    // `active` false its root is switched off before it spawns, so nothing of
+    // it wakes (no Awake, no OnEnable) until someone activates it: an
+    // instance made ahead of need. Bad content fails the operation with the
+    // content error's message, logged once.
+    std::shared_ptr<InstantiateOperation> InstantiateAsync(std::string guid, GameObject* parent, bool active = true);
     // Destroys an instance made by InstantiateAsync; false for any other object.
     bool ReleaseInstance(GameObject& instance) { return _instances.Release(instance); }
 
@@ -71,7 +74,7 @@ public:
 
 private:
     Task RunInstantiate(std::shared_ptr<InstantiateOperation> op, std::string guid, Handle<GameObject> parent,
-                        bool hasParent);
+                        bool hasParent, bool active);
 
     World& _world;
     ContentLibrary& _library;

@@ -55,33 +55,39 @@ void Send(const Handle<GameObject>& target, void (Handler::*method)(const Pointe
 
 }  // namespace
 
-std::vector<Canvas*> EventSystem::CanvasesFrontToBack() const {
-    std::vector<Canvas*> canvases;
+void EventSystem::CanvasesFrontToBack(std::vector<Canvas*>& canvases) const {
     CollectCanvases(_world, canvases);
     // Hits go front to back: the reverse of the order they are drawn in.
     // World canvases lie in the scene, not under the pointer's screen.
     std::erase_if(canvases, [](const Canvas* canvas) { return canvas->WorldSpace(); });
     std::reverse(canvases.begin(), canvases.end());
-    return canvases;
 }
 
-std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPixels) const {
-    std::vector<Graphic*> hits;
-    std::vector<Graphic*> graphics;
-    for (Canvas* canvas : CanvasesFrontToBack()) {
-        CollectGraphics(*canvas, graphics);
-        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+void EventSystem::RaycastInto(const Vector2& screenPixels, std::vector<Graphic*>& hits) const {
+    hits.clear();
+    ScratchList<Canvas*> canvases;
+    ScratchList<Graphic*> graphics;
+    CanvasesFrontToBack(*canvases);
+    for (Canvas* canvas : *canvases) {
+        CollectGraphics(*canvas, *graphics);
+        for (auto it = graphics->rbegin(); it != graphics->rend(); ++it) {
             if ((*it)->IsHitBy(screenPixels)) {
                 hits.push_back(*it);
             }
         }
     }
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPixels) const {
+    std::vector<Graphic*> hits;
+    RaycastInto(screenPixels, hits);
     return hits;
 }
 
 GameObject* EventSystem::Raycast(const Vector2& screenPixels) const {
-    const std::vector<Graphic*> hits = RaycastAll(screenPixels);
-    return hits.empty() ? nullptr : &hits.front()->GetGameObject();
+    ScratchList<Graphic*> hits;
+    RaycastInto(screenPixels, *hits);
+    return hits->empty() ? nullptr : &hits->front()->GetGameObject();
 }
 
 void EventSystem::PointerDown(int pointerId, const Vector2& screenPixels) {

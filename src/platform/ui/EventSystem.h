@@ -65,7 +65,11 @@ private:
         bool dragging = false;
     };
 
-    std::vector<Canvas*> CanvasesFrontToBack() const;
+    // Fills `canvases` with the screen canvases, front to back.
+    void CanvasesFrontToBack(std::vector<Canvas*>& canvases) const;
+    // Fills `hits` as RaycastAll answers, into lists that are reused, so a
+    // press or a lift takes no memory once they have grown.
+    void RaycastInto(const Vector2& screenPixels, std::vector<Graphic*>& hits) const;
 
     World& _world;
     float _dragThreshold = DefaultDragThreshold;

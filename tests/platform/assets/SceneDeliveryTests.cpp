@@ -181,6 +181,19 @@ TEST_F(SceneDelivery, AnInstantiatedTemplateIsInjectedWholeBeforeItWakes) {
     EXPECT_TRUE(delivery->ReleaseInstance(*op->Result()));
 }
 
+TEST_F(SceneDelivery, AnInstanceMadeSwitchedOffIsInjectedButWakesOnlyWhenActivated) {
+    GameObject& parent = test.Spawn("rig");
+    auto op = delivery->InstantiateAsync("turret", &parent, false);
+    RunUntilDone(op);
+    ASSERT_NE(op->Result(), nullptr);
+    EXPECT_FALSE(op->Result()->ActiveSelf());
+    EXPECT_EQ(journal, (std::vector<std::string>{"root Construct", "hidden Construct"}));
+
+    op->Result()->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"root Construct", "hidden Construct", "root Awake"}))
+        << "it wakes as an instance made active would have";
+}
+
 TEST_F(SceneDelivery, TypedLoadsShareOneObjectAndCountTheirHolds) {
     auto first = delivery->LoadAsync<Tuning>("tuning");
     auto second = delivery->LoadAsync<Tuning>("tuning");
