@@ -200,6 +200,8 @@ AutoPlayer::AutoPlayer(platform::World& world, platform::EventSystem& events) : 
     _passed.reserve(64);
     _candidates.reserve(64);
     _sights.reserve(64);
+    _arrowPieces.reserve(16);
+    _buttonCentres.reserve(32);
     _watched.reserve(64);
     _standing.reserve(64);
     _standingIds.reserve(64);
@@ -366,8 +368,9 @@ void AutoPlayer::Scan() {
 }
 
 void AutoPlayer::ReadPrompt() {
-    std::vector<ArrowPiece> pieces;
-    std::vector<platform::Vector2> centres;
+    std::vector<ArrowPiece>& pieces = _arrowPieces;
+    std::vector<platform::Vector2>& centres = _buttonCentres;
+    centres.clear();
     for (const auto& button : _screen.buttons) {
         const platform::Button* shown = button.get();
         const auto* rect = shown != nullptr ? shown->GetGameObject().GetComponent<platform::RectTransform>() : nullptr;

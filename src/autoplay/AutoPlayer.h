@@ -204,6 +204,8 @@ private:
     std::vector<EnemyPart> _parts;
     std::vector<Candidate> _candidates;
     std::vector<PartBox> _partBoxes;
+    std::vector<ArrowPiece> _arrowPieces;       // reused by ReadPrompt
+    std::vector<platform::Vector2> _buttonCentres;
     std::vector<SightMemo> _sights;
     // The UI objects whose showing matters, and whether each showed at the last read.
     std::vector<platform::Handle<platform::GameObject>> _watched;
