@@ -287,7 +287,7 @@ Catalog Catalog::Load(const std::filesystem::path& root) {
 }
 
 const CatalogEntry* Catalog::Find(std::string_view guid) const {
-    const auto found = _byGuid.find(std::string(guid));
+    const auto found = _byGuid.find(guid);
     return found != _byGuid.end() ? &_entries[found->second] : nullptr;
 }
 

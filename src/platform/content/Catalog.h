@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,7 +44,13 @@ private:
     std::filesystem::path _root;
     std::vector<CatalogEntry> _entries;
     std::string _firstScene;
-    std::unordered_map<std::string, std::size_t> _byGuid;
+    // Looked up by string_view without building a string: a guid is longer
+    // than a short string's room, so each lookup would take memory.
+    struct GuidHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view guid) const { return std::hash<std::string_view>{}(guid); }
+    };
+    std::unordered_map<std::string, std::size_t, GuidHash, std::equal_to<>> _byGuid;
 };
 
 }  // namespace platform
