@@ -282,6 +282,7 @@ void AutoPlayer::AfterLateUpdate() {
         _sights.clear();
         _standingSeenAt = -1.0;
         _fightShownAt = -1.0;
+        _fightMarkSeen = -1;
         _sweep.Stop();
         _aimedAt = {};
     }
@@ -289,7 +290,7 @@ void AutoPlayer::AfterLateUpdate() {
     _targets.clear();
     if (camera != nullptr) {
         SeeTargets(*camera);
-        WatchKillMark(ReticlePoint(*camera));
+        WatchKillMark(ReticlePoint(*camera), PictureScale(*camera));
     }
     if (platform::Button* prompted = _screen.prompted.get(); Pressable(prompted)) {
         // The screen asks for this button: a player does what the hint says.
@@ -328,13 +329,19 @@ bool AutoPlayer::ScreenChanged() {
     return false;
 }
 
-bool AutoPlayer::FightRuns() const {
-    for (const auto& mark : _screen.fightMarks) {
-        if (const platform::GameObject* shown = mark.get(); shown != nullptr && shown->ActiveInHierarchy()) {
-            return true;
+bool AutoPlayer::FightRuns() const { return ShownFightMark() >= 0; }
+
+int AutoPlayer::ShownFightMark() const {
+    for (std::size_t i = 0; i < _screen.fightMarks.size(); ++i) {
+        if (const platform::GameObject* shown = _screen.fightMarks[i].get(); shown != nullptr && shown->ActiveInHierarchy()) {
+            return static_cast<int>(i);
         }
     }
-    return false;
+    return -1;
+}
+
+void AutoPlayer::FightChanged() {
+    std::erase_if(_passed, [](const Passed& passed) { return std::isinf(passed.until); });
 }
 
 void AutoPlayer::Scan() {
@@ -674,6 +681,10 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         }
     }
     const bool fightRuns = FightRuns();
+    if (const int mark = ShownFightMark(); mark != _fightMarkSeen) {
+        _fightMarkSeen = mark;
+        FightChanged();
+    }
     // Shots come at the game's pace, so the gap between them is in its seconds.
     const float heatNow = heatShown ? heat->Value() : 0.0f;
     if (heatNow > _lastHeat) {
@@ -742,16 +753,18 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _firedAtAimed += seconds;
             _idleAtAimed = 0.0;
             if (_firedAtAimed >= GiveUpSeconds) {
-                // Down, or the shots strike its cover or armour: try the
-                // others, and it again once they have had their turn.
-                PassOver(id, GiveUpPassSeconds);
+                // Down (a wreck), or the shots strike its cover: try the
+                // others, and it again once the fight has changed.
+                PassOver(id, UntilTheFightChanges);
                 _aimedAt = {};
             }
         } else {
-            // The gun holds fire on it: it is not in the fight yet. Look at the others a while.
+            // The gun holds fire on it: it is not in this fight (one further
+            // down the road, or a group that has not come in). Look past it
+            // until the fight changes.
             _idleAtAimed += seconds;
             if (_idleAtAimed >= HoldFireSeconds) {
-                PassOver(id, PassSeconds);
+                PassOver(id, UntilTheFightChanges);
                 _aimedAt = {};
                 _idleAtAimed = 0.0;
             }
@@ -844,24 +857,29 @@ platform::Vector2 AutoPlayer::ReticlePoint(const platform::Camera& camera) const
     return {static_cast<float>(camera.PixelWidth()) * 0.5f, static_cast<float>(camera.PixelHeight()) * 0.5f};
 }
 
-void AutoPlayer::WatchKillMark(platform::Vector2 reticle) {
+void AutoPlayer::WatchKillMark(platform::Vector2 reticle, float scale) {
     const platform::GameObject* mark = _screen.killMark.get();
     const bool shown = mark != nullptr && mark->ActiveInHierarchy();
     if (shown && !_killMarkShown) {
-        // The shot that killed went where the reticle is: the enemy closest to it fell.
+        // The shot that killed went where the reticle is: the enemy closest
+        // to it fell. With none near it, something else fell (to a rocket's
+        // or a barrel's blast) and the ones in view still stand.
         const SeenTarget* closest = nullptr;
         std::size_t index = 0;
+        float nearest = KillMarkPixels * scale;
         for (std::size_t i = 0; i < _targets.size(); ++i) {
-            if (!IsDown(_seenEnemies[i]->Id()) &&
-                (closest == nullptr ||
-                 ScreenDistance(_targets[i].screen, reticle) < ScreenDistance(closest->screen, reticle))) {
+            const float distance = ScreenDistance(_targets[i].screen, reticle);
+            if (!IsDown(_seenEnemies[i]->Id()) && distance <= nearest) {
                 closest = &_targets[i];
+                nearest = distance;
                 index = i;
             }
         }
         if (closest != nullptr) {
             MarkDown(_seenEnemies[index]->Id());
         }
+        // A fall may bring the next group in: the ones not in the fight are looked at again.
+        FightChanged();
     }
     _killMarkShown = shown;
 }

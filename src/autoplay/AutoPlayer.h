@@ -14,6 +14,7 @@
 #include "platform/ui/Slider.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -56,12 +57,11 @@ public:
     static constexpr int MaxPurchasesPerScreen = 8;
     // Seconds of the player's own time firing on one enemy under the reticle
     // with neither a kill mark nor a hit mark, after which it is given up for
-    // others for GiveUpPassSeconds (it is down, or the shots strike its cover
-    // or armour). Seconds in which the gun does not fire (the heat bar does
-    // not rise) or the reticle is off it do not count, and a hit mark starts
-    // the count again.
+    // others until the fight changes (it is a wreck, or the shots strike its
+    // cover). Seconds in which the gun does not fire (the heat bar does not
+    // rise) or the reticle is off it do not count, and a hit mark starts the
+    // count again.
     static constexpr double GiveUpSeconds = 5.0;
-    static constexpr double GiveUpPassSeconds = 10.0;
     // After this long of that, a ready rocket goes at it.
     static constexpr double RocketAfterSeconds = 2.5;
     // With no enemy standing in view, the aim looks around for this long after
@@ -73,14 +73,18 @@ public:
     static constexpr double FightTurnSeconds = 3.0;
     static constexpr int LegsBeforeRetry = 4;
     // On an enemy this long with the gun holding fire (it is not in the fight
-    // yet), the aim looks past it for PassSeconds.
+    // yet), the aim looks past it until the fight changes: a route bar's
+    // fight mark comes up or goes, or a kill mark shows.
     static constexpr double HoldFireSeconds = 1.0;
+    static constexpr double UntilTheFightChanges = std::numeric_limits<double>::infinity();
     static constexpr double PassSeconds = 5.0;
     // Aiming at one enemy this long without the reticle coming StuckPixels
     // (of an AimPicturePixels-high picture) nearer means the turret cannot
     // reach it: it is looked past for PassSeconds.
     static constexpr double StuckSeconds = 1.5;
     static constexpr float StuckPixels = 8.0f;
+    // How far from the reticle an enemy that a kill mark shows falling may be.
+    static constexpr float KillMarkPixels = 60.0f;
     // How far short of a target's centre a hit may lie and still be the target's own surface.
     static constexpr float SightSlack = 0.3f;
     static constexpr float SightRadius = 0.2f;
@@ -166,6 +170,10 @@ private:
     // since the last walk of the UI.
     bool ScreenChanged();
     bool FightRuns() const;
+    // Which of the route bar's fight marks shows; -1 when none does.
+    int ShownFightMark() const;
+    // Enemies looked past for the rest of a fight are looked at again.
+    void FightChanged();
     // Finds the colliders of the enemies in the level's world.
     void ScanWorld(platform::GameObject& object);
     void SeeTargets(const platform::Camera& camera);
@@ -175,8 +183,10 @@ private:
     void Aim(UI::JoystickOverride& joystick, const platform::Camera* camera);
     void LiftAim();
     bool RocketReady() const;
-    // A kill mark that has just shown on the reticle marks the enemy under it as down.
-    void WatchKillMark(platform::Vector2 reticle);
+    // A kill mark that has just shown on the reticle marks the enemy under it
+    // as down: the one nearest the reticle, within KillMarkPixels (of an
+    // AimPicturePixels-high picture, `scale` times taller here).
+    void WatchKillMark(platform::Vector2 reticle, float scale);
     bool IsDown(platform::ObjectId enemy) const;
     void MarkDown(platform::ObjectId enemy);
     void PassOver(platform::ObjectId enemy, double seconds);
@@ -210,6 +220,7 @@ private:
     std::vector<bool> _watchedShown;
     std::size_t _rootsSeen = 0;
     double _fightShownAt = -1.0;
+    int _fightMarkSeen = -1;
     double _nextWorldScan = 0.0;
     // Enemies seen falling: passed over while any other is in view.
     std::vector<platform::ObjectId> _down;

@@ -289,7 +289,7 @@ TEST_F(AutoplayOnTheHud, TurnsToTheNextEnemyOnceTheOneUnderTheReticleFalls) {
 }
 
 TEST_F(AutoplayOnTheHud, GivesUpOnAnEnemyThatDoesNotFallUnderFireAndLooksRoundWhenNoneElseIsLeft) {
-    Enemy({0, 0, 20});
+    platform::GameObject& wreck = Enemy({0, 0, 20});
     platform::GameObject& other = Enemy({4, 0, 30});
     // The gun fires: the heat bar rises a little with every shot.
     const auto fireFor = [&](double seconds) {
@@ -305,6 +305,13 @@ TEST_F(AutoplayOnTheHud, GivesUpOnAnEnemyThatDoesNotFallUnderFireAndLooksRoundWh
     platform::GameObject::Destroy(other);
     test.Frames(5);
     EXPECT_TRUE(JoystickOverride::Pressed) << "only the given-up one is left in view: the aim looks round";
+    // Off to the right now, it would pull the aim hard that way if it were tried again.
+    wreck.GetTransform().SetPosition({4, 0, 20});
+    fireFor(AutoPlayer::GiveUpSeconds * 2.0);
+    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "it stays given up while the fight goes on";
+    test.scene.Find("fighting")->SetActive(true);  // the next fight starts
+    test.Frames(3);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "the fight has changed: it is tried again";
 }
 
 TEST_F(AutoplayOnTheHud, LooksPastAnEnemyTheGunHoldsFireOn) {
@@ -314,6 +321,32 @@ TEST_F(AutoplayOnTheHud, LooksPastAnEnemyTheGunHoldsFireOn) {
     EXPECT_NEAR(joystick->Input().x, 0.0f, 0.05f) << "waiting on the first";
     test.RunFor(0.6);
     EXPECT_GT(joystick->Input().x, 0.3f) << "looking past it to the other";
+}
+
+TEST_F(AutoplayOnTheHud, EnemiesTheGunHoldsFireOnAreLookedPastUntilTheFightChanges) {
+    // Two in line under the reticle, the gun silent on both: a group further down the road.
+    platform::GameObject& near = Enemy({0, 0, 20});
+    platform::GameObject& far = Enemy({0, 0, 30});
+    test.RunFor(2.0 * AutoPlayer::HoldFireSeconds + 0.5);
+    // Off to the right now, either would pull the aim hard that way if it were tried again.
+    near.GetTransform().SetPosition({4, 0, 20});
+    far.GetTransform().SetPosition({4, 0, 30});
+    test.RunFor(AutoPlayer::PassSeconds + 1.0);
+    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "neither pulls the aim while this fight goes on";
+    test.scene.Find("fighting")->SetActive(true);  // their fight starts
+    test.Frames(3);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "the fight has changed: turning to them";
+}
+
+TEST_F(AutoplayOnTheHud, AKillMarkFarFromEveryEnemyInViewMarksNoneDown) {
+    Enemy({4, 0, 20});  // right of the reticle; the camera in this scene does not turn
+    test.Frames(5);
+    ASSERT_GT(joystick->Input().x, 0.3f);
+    test.scene.Find("Kill Mark")->SetActive(true);  // something elsewhere fell to a blast
+    test.Frames(2);
+    test.scene.Find("Kill Mark")->SetActive(false);
+    test.Frames(3);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "still turning toward the one in view";
 }
 
 TEST_F(AutoplayOnTheHud, LetsGoOfFireNearTheEndOfTheHeatBarAndTakesHoldOnceCool) {
