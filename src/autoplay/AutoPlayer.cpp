@@ -299,6 +299,7 @@ void AutoPlayer::AfterLateUpdate() {
             ++_prompts;
             if (prompted == _screen.rocket.get()) {
                 ++_rockets;
+                _rocketAt = _world.GetClock().time;
             }
         }
     } else if (RocketReady() && (WantsRocket(true, _targets.size()) || _firedAtAimed >= RocketAfterSeconds)) {
@@ -307,6 +308,7 @@ void AutoPlayer::AfterLateUpdate() {
         if (ReadyToTap(rocket)) {
             Tap(rocket);
             ++_rockets;
+            _rocketAt = _world.GetClock().time;
         }
     }
     Aim(*joystick, camera);
@@ -699,7 +701,15 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             }
         }
     }
+    // The one aimed at stays the target while it stands in view: a player
+    // finishes one before turning to the next.
     const SeenTarget* target = NearestTarget(_standing);
+    for (std::size_t i = 0; i < _standingIds.size(); ++i) {
+        if (_standingIds[i] == _aimedAt && (!_standing[i].atEdge || target == nullptr || target->atEdge)) {
+            target = &_standing[i];
+            break;
+        }
+    }
     if (!fightRuns) {
         _fightShownAt = -1.0;
     } else if (_fightShownAt < 0.0) {
@@ -739,17 +749,28 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _aimedAt = id;
             _firedAtAimed = 0.0;
             _idleAtAimed = 0.0;
+        } else if (!_events.IsPointerDown(AimFinger) || now - _rocketAt < RocketModeSeconds) {
+            // Cooling the gun, or a rocket on its way: the count waits, so an
+            // enemy the shots never hurt is given up even when the gun heats
+            // up sooner.
+        } else if (!firing) {
+            // The gun holds fire, on it or on the way to it: nothing in view
+            // is in this fight (it is further down the road, or its group has
+            // not come in). Look past it until the fight changes.
+            _idleAtAimed += seconds;
+            if (_idleAtAimed >= HoldFireSeconds) {
+                PassOver(id, UntilTheFightChanges);
+                _aimedAt = {};
+                _idleAtAimed = 0.0;
+            }
         } else if (!onIt) {
             // Turned off it: the count starts again.
             _firedAtAimed = 0.0;
             _idleAtAimed = 0.0;
-        } else if (!_events.IsPointerDown(AimFinger)) {
-            // Cooling the gun: the count waits, so an enemy the shots never
-            // hurt is given up even when the gun heats up sooner.
         } else if (firing && now - _hitMarkAt <= HitMarkSeconds) {
             _firedAtAimed = 0.0;  // the shots land: keep at it
             _idleAtAimed = 0.0;
-        } else if (firing) {
+        } else {
             _firedAtAimed += seconds;
             _idleAtAimed = 0.0;
             if (_firedAtAimed >= GiveUpSeconds) {
@@ -757,16 +778,6 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
                 // others, and it again once the fight has changed.
                 PassOver(id, UntilTheFightChanges);
                 _aimedAt = {};
-            }
-        } else {
-            // The gun holds fire on it: it is not in this fight (one further
-            // down the road, or a group that has not come in). Look past it
-            // until the fight changes.
-            _idleAtAimed += seconds;
-            if (_idleAtAimed >= HoldFireSeconds) {
-                PassOver(id, UntilTheFightChanges);
-                _aimedAt = {};
-                _idleAtAimed = 0.0;
             }
         }
     }

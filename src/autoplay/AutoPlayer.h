@@ -72,12 +72,15 @@ public:
     static constexpr double SearchSeconds = 30.0;
     static constexpr double FightTurnSeconds = 3.0;
     static constexpr int LegsBeforeRetry = 4;
-    // On an enemy this long with the gun holding fire (it is not in the fight
-    // yet), the aim looks past it until the fight changes: a route bar's
+    // Aiming at an enemy this long with the gun holding fire (nothing in view is
+    // in the fight yet), the aim looks past it until the fight changes: a route bar's
     // fight mark comes up or goes, or a kill mark shows.
     static constexpr double HoldFireSeconds = 1.0;
     static constexpr double UntilTheFightChanges = std::numeric_limits<double>::infinity();
     static constexpr double PassSeconds = 5.0;
+    // The gun is silent this long after a rocket is tapped (the view is the
+    // launcher's): that silence says nothing about the enemy aimed at.
+    static constexpr double RocketModeSeconds = 2.5;
     // Aiming at one enemy this long without the reticle coming StuckPixels
     // (of an AimPicturePixels-high picture) nearer means the turret cannot
     // reach it: it is looked past for PassSeconds.
@@ -237,6 +240,7 @@ private:
     };
     std::vector<Passed> _passed;  // enemies the gun would not fire at, looked past until a time
     float _lastHeat = 0.0f;
+    double _rocketAt = -1.0e9;  // when a rocket was last tapped
     double _heatRoseAt = -1.0;
     double _hitMarkAt = -1.0;
     bool _killMarkShown = false;

@@ -338,6 +338,48 @@ TEST_F(AutoplayOnTheHud, EnemiesTheGunHoldsFireOnAreLookedPastUntilTheFightChang
     EXPECT_GT(joystick->Input().x, 0.3f) << "the fight has changed: turning to them";
 }
 
+TEST_F(AutoplayOnTheHud, StaysOnTheEnemyItAimsAtWhenANearerOneComesIntoView) {
+    Enemy({4, 0, 30});
+    for (int i = 0; i < 4; ++i) {  // the gun fires: the heat bar rises
+        Heat().SetValue(Heat().Value() + 0.01f);
+        test.RunFor(0.1);
+    }
+    ASSERT_GT(joystick->Input().x, 0.3f);
+    Enemy({-4, 0, 20});  // nearer, on the other side
+    for (int i = 0; i < 4; ++i) {
+        Heat().SetValue(Heat().Value() + 0.01f);
+        test.RunFor(0.1);
+    }
+    EXPECT_GT(joystick->Input().x, 0.3f) << "still turning toward the first";
+}
+
+TEST_F(AutoplayOnTheHud, ASilentGunOnTheWayToAnEnemyLooksPastIt) {
+    Enemy({4, 0, 20});  // right of the reticle; the camera in this scene does not turn
+    test.RunFor(0.5);
+    ASSERT_GT(joystick->Input().x, 0.3f);
+    test.RunFor(AutoPlayer::HoldFireSeconds);
+    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "the gun stayed silent all the way: not in this fight";
+}
+
+TEST_F(AutoplayOnTheHud, TheGunsSilenceWhileARocketFliesDoesNotCount) {
+    test.scene.Find("cooldown")->SetActive(false);  // the rocket is ready
+    int presses = 0;
+    Button("rocket").AddListener([&] {
+        ++presses;
+        test.scene.Find("cooldown")->SetActive(true);
+    });
+    Enemy({0, 0, 20});  // under the reticle, the nearest
+    Enemy({-4, 0, 22});
+    Enemy({4, 0, 25});
+    while (presses == 0 && test.world.GetClock().time < 3.0) {
+        Heat().SetValue(Heat().Value() + 0.01f);  // the gun fires until the rocket goes
+        test.RunFor(0.1);
+    }
+    ASSERT_EQ(presses, 1) << "a group in view: a rocket";
+    test.RunFor(AutoPlayer::HoldFireSeconds + 0.5);  // the launcher's turn: the gun is silent
+    EXPECT_NEAR(joystick->Input().x, 0.0f, 0.05f) << "still on the one it aimed at";
+}
+
 TEST_F(AutoplayOnTheHud, AKillMarkFarFromEveryEnemyInViewMarksNoneDown) {
     Enemy({4, 0, 20});  // right of the reticle; the camera in this scene does not turn
     test.Frames(5);
