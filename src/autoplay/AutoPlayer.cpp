@@ -568,7 +568,12 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
     std::erase_if(_sights, [now](const SightMemo& memo) { return now >= memo.until; });
     _seenEnemies.clear();
     for (std::size_t i = 0; i < _candidates.size(); ++i) {
-        if (LiesOnTheGround(_candidates[i].box.Size())) {
+        const platform::Vector3 size = _candidates[i].box.Size();
+        const platform::ObjectId id = _candidates[i].enemy->Id();
+        std::erase_if(_down, [&](const Down& down) {
+            return down.enemy == id && StillStandsAfterItsKillMark(size, _world.GetClock().time - down.at);
+        });
+        if (LiesOnTheGround(size)) {
             continue;  // a body on the ground is down, whoever shot it
         }
         platform::Vector3 aimAt{0.0f, 0.0f, 0.0f};
@@ -586,7 +591,7 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
         const bool edge = point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height;
         const platform::Vector2 onScreen{std::clamp(point.x, 0.0f, width), std::clamp(point.y, 0.0f, height)};
         _seenEnemies.push_back(_candidates[i].enemy);
-        _targets.push_back(SeenTarget{onScreen, point.z, edge});
+        _targets.push_back(SeenTarget{onScreen, point.z, edge, sight == Sight::Covered});
     }
 }
 
@@ -732,7 +737,11 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         // slow or dimmed screen does not stretch the patience.
         const double seconds = clock.unscaledDeltaTime;
         const float distance = ScreenDistance(target->screen, reticle);
-        if (id != _aimedAt || onIt || !_events.IsPointerDown(AimFinger) ||
+        // Back on one after a while without it (it was taken for down, or
+        // out of sight) starts its counts again.
+        const bool fresh = id != _aimedAt || now - _aimedLastAt > LostSightSeconds;
+        _aimedLastAt = now;
+        if (fresh || onIt || !_events.IsPointerDown(AimFinger) ||
             distance < _closestToAimed - StuckPixels * PictureScale(*camera)) {
             // Turning closer, on it, or not turning at all: the turret is not stuck.
             _closestToAimed = distance;
@@ -745,7 +754,7 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _aimedAt = {};
             _closestToAimed = 1.0e9f;
         }
-        if (id != _aimedAt) {
+        if (fresh || id != _aimedAt) {
             _aimedAt = id;
             _firedAtAimed = 0.0;
             _idleAtAimed = 0.0;
@@ -774,9 +783,11 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _firedAtAimed += seconds;
             _idleAtAimed = 0.0;
             if (_firedAtAimed >= GiveUpSeconds) {
-                // Down (a wreck), or the shots strike its cover: try the
-                // others, and it again once the fight has changed.
-                PassOver(id, UntilTheFightChanges);
+                // The shots strike its cover: try the others, and it again
+                // a while later. One in the open that the shots do not hurt
+                // is down (a wreck): it is tried again once the fight has
+                // changed.
+                PassOver(id, target->covered ? GiveUpPassSeconds : UntilTheFightChanges);
                 _aimedAt = {};
             }
         }
@@ -896,8 +907,8 @@ void AutoPlayer::WatchKillMark(platform::Vector2 reticle, float scale) {
 }
 
 bool AutoPlayer::IsDown(platform::ObjectId enemy) const {
-    for (const platform::ObjectId down : _down) {
-        if (down == enemy) {
+    for (const Down& down : _down) {
+        if (down.enemy == enemy) {
             return true;
         }
     }
@@ -923,7 +934,7 @@ void AutoPlayer::PassOver(platform::ObjectId enemy, double seconds) {
 
 void AutoPlayer::MarkDown(platform::ObjectId enemy) {
     if (!IsDown(enemy)) {
-        _down.push_back(enemy);
+        _down.push_back({enemy, _world.GetClock().time});
     }
 }
 

@@ -57,11 +57,13 @@ public:
     static constexpr int MaxPurchasesPerScreen = 8;
     // Seconds of the player's own time firing on one enemy under the reticle
     // with neither a kill mark nor a hit mark, after which it is given up for
-    // others until the fight changes (it is a wreck, or the shots strike its
-    // cover). Seconds in which the gun does not fire (the heat bar does not
-    // rise) or the reticle is off it do not count, and a hit mark starts the
-    // count again.
+    // others: for GiveUpPassSeconds when cover hides its middle (the shots
+    // strike the cover), else until the fight changes (it is a wreck).
+    // Seconds in which the gun does not fire (the heat bar does not rise) or
+    // the reticle is off it do not count, and a hit mark starts the count
+    // again.
     static constexpr double GiveUpSeconds = 5.0;
+    static constexpr double GiveUpPassSeconds = 10.0;
     // After this long of that, a ready rocket goes at it.
     static constexpr double RocketAfterSeconds = 2.5;
     // With no enemy standing in view, the aim looks around for this long after
@@ -85,9 +87,11 @@ public:
     // (of an AimPicturePixels-high picture) nearer means the turret cannot
     // reach it: it is looked past for PassSeconds.
     static constexpr double StuckSeconds = 1.5;
+    // Back on an enemy after this long without it, its counts start again.
+    static constexpr double LostSightSeconds = 0.5;
     static constexpr float StuckPixels = 8.0f;
     // How far from the reticle an enemy that a kill mark shows falling may be.
-    static constexpr float KillMarkPixels = 60.0f;
+    static constexpr float KillMarkPixels = 24.0f;
     // How far short of a target's centre a hit may lie and still be the target's own surface.
     static constexpr float SightSlack = 0.3f;
     static constexpr float SightRadius = 0.2f;
@@ -226,7 +230,11 @@ private:
     int _fightMarkSeen = -1;
     double _nextWorldScan = 0.0;
     // Enemies seen falling: passed over while any other is in view.
-    std::vector<platform::ObjectId> _down;
+    struct Down {
+        platform::ObjectId enemy;
+        double at = 0.0;  // when the kill mark showed
+    };
+    std::vector<Down> _down;
     std::vector<SeenTarget> _standing;
     std::vector<platform::ObjectId> _standingIds;
     platform::ObjectId _aimedAt{};
@@ -234,6 +242,7 @@ private:
     double _idleAtAimed = 0.0;   // game seconds on it with the gun holding fire
     float _closestToAimed = 1.0e9f;  // the reticle's nearest approach to it, in pixels
     double _closingSince = 0.0;      // when the reticle last came nearer to it
+    double _aimedLastAt = -1.0;      // when it was last the target
     struct Passed {
         platform::ObjectId enemy;
         double until = 0.0;

@@ -126,6 +126,24 @@ TEST(AutoplayDecisions, TellsABodyOnTheGroundFromOneStillUp) {
     }
 }
 
+TEST(AutoplayDecisions, TellsAPersonStillUpLongAfterAKillMarkFromOneThatFell) {
+    struct Case {
+        const char* what;
+        Vector3 size;
+        double seconds;
+        bool stands;
+    };
+    const Case cases[] = {
+        {"a soldier still up well after the mark", {0.7f, 1.7f, 0.3f}, FallSeconds + 0.5, true},
+        {"a soldier still falling", {0.7f, 1.7f, 0.3f}, FallSeconds - 0.5, false},
+        {"a body on the ground", {0.7f, 0.3f, 1.7f}, FallSeconds + 0.5, false},
+        {"a car's wreck, which never falls", {4.6f, 2.0f, 4.5f}, FallSeconds + 5.0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StillStandsAfterItsKillMark(c.size, c.seconds), c.stands) << c.what;
+    }
+}
+
 TEST(AutoplayDecisions, LooksRoundInLegsThatEachReachFurtherPastTheStart) {
     Sweep sweep;
     EXPECT_FLOAT_EQ(sweep.Update(0.0, -1.0f), -Sweep::Input) << "first toward where the last enemy stood";
@@ -378,6 +396,26 @@ TEST_F(AutoplayOnTheHud, TheGunsSilenceWhileARocketFliesDoesNotCount) {
     ASSERT_EQ(presses, 1) << "a group in view: a rocket";
     test.RunFor(AutoPlayer::HoldFireSeconds + 0.5);  // the launcher's turn: the gun is silent
     EXPECT_NEAR(joystick->Input().x, 0.0f, 0.05f) << "still on the one it aimed at";
+}
+
+TEST_F(AutoplayOnTheHud, OneTakenForDownThatIsStillUpLaterIsATargetAgain) {
+    platform::GameObject& soldier = Enemy({0, 0, 20});
+    const auto fireFor = [&](double seconds) {
+        for (double t = 0.0; t < seconds; t += 0.1) {
+            Heat().SetValue(Heat().Value() + 0.01f);
+            test.RunFor(0.1);
+        }
+    };
+    fireFor(0.3);
+    test.scene.Find("Kill Mark")->SetActive(true);  // another enemy fell, out of sight
+    fireFor(0.2);
+    test.scene.Find("Kill Mark")->SetActive(false);
+    // Off to the right now, it would pull the aim hard that way if it were a target.
+    soldier.GetTransform().SetPosition({4, 0, 20});
+    fireFor(FallSeconds - 1.0);
+    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "taken for the one that fell";
+    fireFor(1.5);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "it never went down: turning back to it";
 }
 
 TEST_F(AutoplayOnTheHud, AKillMarkFarFromEveryEnemyInViewMarksNoneDown) {
