@@ -58,7 +58,7 @@ public:
     // Seconds of the player's own time firing on one enemy under the reticle
     // with neither a kill mark nor a hit mark, after which it is given up for
     // others: for GiveUpPassSeconds when cover hides its middle (the shots
-    // strike the cover), else until the fight changes (it is a wreck).
+    // strike the cover), else until the next fight (it is a wreck).
     // Seconds in which the gun does not fire (the heat bar does not rise) or
     // the reticle is off it do not count, and a hit mark starts the count
     // again.
@@ -79,6 +79,8 @@ public:
     // fight mark comes up or goes, or a kill mark shows.
     static constexpr double HoldFireSeconds = 1.0;
     static constexpr double UntilTheFightChanges = std::numeric_limits<double>::infinity();
+    // A wreck is looked past until a fight mark comes up or goes.
+    static constexpr double UntilTheNextFight = std::numeric_limits<double>::max();
     static constexpr double PassSeconds = 5.0;
     // The gun is silent this long after a rocket is tapped (the view is the
     // launcher's): that silence says nothing about the enemy aimed at.
@@ -179,8 +181,9 @@ private:
     bool FightRuns() const;
     // Which of the route bar's fight marks shows; -1 when none does.
     int ShownFightMark() const;
-    // Enemies looked past for the rest of a fight are looked at again.
-    void FightChanged();
+    // Enemies looked past until the fight changes are looked at again; when
+    // a fight mark came up or went, wrecks too.
+    void FightChanged(bool markChanged);
     // Finds the colliders of the enemies in the level's world.
     void ScanWorld(platform::GameObject& object);
     void SeeTargets(const platform::Camera& camera);

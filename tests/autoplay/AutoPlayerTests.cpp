@@ -327,6 +327,11 @@ TEST_F(AutoplayOnTheHud, GivesUpOnAnEnemyThatDoesNotFallUnderFireAndLooksRoundWh
     wreck.GetTransform().SetPosition({4, 0, 20});
     fireFor(AutoPlayer::GiveUpSeconds * 2.0);
     EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "it stays given up while the fight goes on";
+    test.scene.Find("Kill Mark")->SetActive(true);  // another enemy falls
+    fireFor(0.3);
+    test.scene.Find("Kill Mark")->SetActive(false);
+    fireFor(0.3);
+    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "a wreck waits for the next fight, not the next kill";
     test.scene.Find("fighting")->SetActive(true);  // the next fight starts
     test.Frames(3);
     EXPECT_GT(joystick->Input().x, 0.3f) << "the fight has changed: it is tried again";
