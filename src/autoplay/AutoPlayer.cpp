@@ -342,10 +342,8 @@ int AutoPlayer::ShownFightMark() const {
     return -1;
 }
 
-void AutoPlayer::FightChanged(bool markChanged) {
-    std::erase_if(_passed, [markChanged](const Passed& passed) {
-        return passed.until == UntilTheFightChanges || (markChanged && passed.until == UntilTheNextFight);
-    });
+void AutoPlayer::FightChanged() {
+    std::erase_if(_passed, [](const Passed& passed) { return passed.until == UntilTheFightChanges; });
 }
 
 void AutoPlayer::Scan() {
@@ -692,7 +690,7 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
     const bool fightRuns = FightRuns();
     if (const int mark = ShownFightMark(); mark != _fightMarkSeen) {
         _fightMarkSeen = mark;
-        FightChanged(true);
+        FightChanged();
     }
     // Shots come at the game's pace, so the gap between them is in its seconds.
     const float heatNow = heatShown ? heat->Value() : 0.0f;
@@ -787,8 +785,9 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             if (_firedAtAimed >= GiveUpSeconds) {
                 // The shots strike its cover: try the others, and it again
                 // a while later. One in the open that the shots do not hurt
-                // is down (a wreck): it is tried again at the next fight.
-                PassOver(id, target->covered ? GiveUpPassSeconds : UntilTheNextFight);
+                // is down (a wreck), or something unseen takes the shots: it
+                // is tried again much later.
+                PassOver(id, target->covered ? GiveUpPassSeconds : WreckPassSeconds);
                 _aimedAt = {};
             }
         }
@@ -902,7 +901,7 @@ void AutoPlayer::WatchKillMark(platform::Vector2 reticle, float scale) {
             MarkDown(_seenEnemies[index]->Id());
         }
         // A fall may bring the next group in: the ones not in the fight are looked at again.
-        FightChanged(false);
+        FightChanged();
     }
     _killMarkShown = shown;
 }

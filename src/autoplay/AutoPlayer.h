@@ -58,12 +58,14 @@ public:
     // Seconds of the player's own time firing on one enemy under the reticle
     // with neither a kill mark nor a hit mark, after which it is given up for
     // others: for GiveUpPassSeconds when cover hides its middle (the shots
-    // strike the cover), else until the next fight (it is a wreck).
+    // strike the cover), else for WreckPassSeconds (it is a wreck; a time,
+    // not the end of the fight, in case something unseen took the shots).
     // Seconds in which the gun does not fire (the heat bar does not rise) or
     // the reticle is off it do not count, and a hit mark starts the count
     // again.
     static constexpr double GiveUpSeconds = 5.0;
     static constexpr double GiveUpPassSeconds = 10.0;
+    static constexpr double WreckPassSeconds = 30.0;
     // After this long of that, a ready rocket goes at it.
     static constexpr double RocketAfterSeconds = 2.5;
     // With no enemy standing in view, the aim looks around for this long after
@@ -79,8 +81,6 @@ public:
     // fight mark comes up or goes, or a kill mark shows.
     static constexpr double HoldFireSeconds = 1.0;
     static constexpr double UntilTheFightChanges = std::numeric_limits<double>::infinity();
-    // A wreck is looked past until a fight mark comes up or goes.
-    static constexpr double UntilTheNextFight = std::numeric_limits<double>::max();
     static constexpr double PassSeconds = 5.0;
     // The gun is silent this long after a rocket is tapped (the view is the
     // launcher's): that silence says nothing about the enemy aimed at.
@@ -181,9 +181,8 @@ private:
     bool FightRuns() const;
     // Which of the route bar's fight marks shows; -1 when none does.
     int ShownFightMark() const;
-    // Enemies looked past until the fight changes are looked at again; when
-    // a fight mark came up or went, wrecks too.
-    void FightChanged(bool markChanged);
+    // Enemies looked past until the fight changes are looked at again.
+    void FightChanged();
     // Finds the colliders of the enemies in the level's world.
     void ScanWorld(platform::GameObject& object);
     void SeeTargets(const platform::Camera& camera);

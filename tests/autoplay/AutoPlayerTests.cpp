@@ -331,10 +331,9 @@ TEST_F(AutoplayOnTheHud, GivesUpOnAnEnemyThatDoesNotFallUnderFireAndLooksRoundWh
     fireFor(0.3);
     test.scene.Find("Kill Mark")->SetActive(false);
     fireFor(0.3);
-    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "a wreck waits for the next fight, not the next kill";
-    test.scene.Find("fighting")->SetActive(true);  // the next fight starts
-    test.Frames(3);
-    EXPECT_GT(joystick->Input().x, 0.3f) << "the fight has changed: it is tried again";
+    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "a wreck is not brought back by the next kill";
+    fireFor(AutoPlayer::WreckPassSeconds - AutoPlayer::GiveUpSeconds * 2.0);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "much later it is tried again";
 }
 
 TEST_F(AutoplayOnTheHud, LooksPastAnEnemyTheGunHoldsFireOn) {
