@@ -273,6 +273,7 @@ void AutoPlayer::AfterLateUpdate() {
         _sights.clear();
         _standingSeenAt = -1.0;
         _fightShownAt = -1.0;
+        _fightMarkSeen = -1;
         _sweep.Stop();
         _aimedAt = {};
     }
@@ -280,7 +281,7 @@ void AutoPlayer::AfterLateUpdate() {
     _targets.clear();
     if (camera != nullptr) {
         SeeTargets(*camera);
-        WatchKillMark(ReticlePoint(*camera));
+        WatchKillMark(ReticlePoint(*camera), PictureScale(*camera));
     }
     if (platform::Button* prompted = _screen.prompted.get(); Pressable(prompted)) {
         // The screen asks for this button: a player does what the hint says.
@@ -289,6 +290,7 @@ void AutoPlayer::AfterLateUpdate() {
             ++_prompts;
             if (prompted == _screen.rocket.get()) {
                 ++_rockets;
+                _rocketAt = _world.GetClock().time;
             }
         }
     } else if (RocketReady() && (WantsRocket(true, _targets.size()) || _firedAtAimed >= RocketAfterSeconds)) {
@@ -297,6 +299,7 @@ void AutoPlayer::AfterLateUpdate() {
         if (ReadyToTap(rocket)) {
             Tap(rocket);
             ++_rockets;
+            _rocketAt = _world.GetClock().time;
         }
     }
     Aim(*joystick, camera);
@@ -319,13 +322,19 @@ bool AutoPlayer::ScreenChanged() {
     return false;
 }
 
-bool AutoPlayer::FightRuns() const {
-    for (const auto& mark : _screen.fightMarks) {
-        if (const platform::GameObject* shown = mark.get(); shown != nullptr && shown->ActiveInHierarchy()) {
-            return true;
+bool AutoPlayer::FightRuns() const { return ShownFightMark() >= 0; }
+
+int AutoPlayer::ShownFightMark() const {
+    for (std::size_t i = 0; i < _screen.fightMarks.size(); ++i) {
+        if (const platform::GameObject* shown = _screen.fightMarks[i].get(); shown != nullptr && shown->ActiveInHierarchy()) {
+            return static_cast<int>(i);
         }
     }
-    return false;
+    return -1;
+}
+
+void AutoPlayer::FightChanged() {
+    std::erase_if(_passed, [](const Passed& passed) { return passed.until == UntilTheFightChanges; });
 }
 
 void AutoPlayer::Scan() {
@@ -550,7 +559,12 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
     std::erase_if(_sights, [now](const SightMemo& memo) { return now >= memo.until; });
     _seenEnemies.clear();
     for (std::size_t i = 0; i < _candidates.size(); ++i) {
-        if (LiesOnTheGround(_candidates[i].box.Size())) {
+        const platform::Vector3 size = _candidates[i].box.Size();
+        const platform::ObjectId id = _candidates[i].enemy->Id();
+        std::erase_if(_down, [&](const Down& down) {
+            return down.enemy == id && StillStandsAfterItsKillMark(size, _world.GetClock().time - down.at);
+        });
+        if (LiesOnTheGround(size)) {
             continue;  // a body on the ground is down, whoever shot it
         }
         platform::Vector3 aimAt{0.0f, 0.0f, 0.0f};
@@ -568,7 +582,7 @@ void AutoPlayer::SeeTargets(const platform::Camera& camera) {
         const bool edge = point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height;
         const platform::Vector2 onScreen{std::clamp(point.x, 0.0f, width), std::clamp(point.y, 0.0f, height)};
         _seenEnemies.push_back(_candidates[i].enemy);
-        _targets.push_back(SeenTarget{onScreen, point.z, edge});
+        _targets.push_back(SeenTarget{onScreen, point.z, edge, sight == Sight::Covered});
     }
 }
 
@@ -665,6 +679,10 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         }
     }
     const bool fightRuns = FightRuns();
+    if (const int mark = ShownFightMark(); mark != _fightMarkSeen) {
+        _fightMarkSeen = mark;
+        FightChanged();
+    }
     // Shots come at the game's pace, so the gap between them is in its seconds.
     const float heatNow = heatShown ? heat->Value() : 0.0f;
     if (heatNow > _lastHeat) {
@@ -679,7 +697,15 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             }
         }
     }
+    // The one aimed at stays the target while it stands in view: a player
+    // finishes one before turning to the next.
     const SeenTarget* target = NearestTarget(_standing);
+    for (std::size_t i = 0; i < _standingIds.size(); ++i) {
+        if (_standingIds[i] == _aimedAt && (!_standing[i].atEdge || target == nullptr || target->atEdge)) {
+            target = &_standing[i];
+            break;
+        }
+    }
     if (!fightRuns) {
         _fightShownAt = -1.0;
     } else if (_fightShownAt < 0.0) {
@@ -702,7 +728,11 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
         // slow or dimmed screen does not stretch the patience.
         const double seconds = clock.unscaledDeltaTime;
         const float distance = ScreenDistance(target->screen, reticle);
-        if (id != _aimedAt || onIt || !_events.IsPointerDown(AimFinger) ||
+        // Back on one after a while without it (it was taken for down, or
+        // out of sight) starts its counts again.
+        const bool fresh = id != _aimedAt || now - _aimedLastAt > LostSightSeconds;
+        _aimedLastAt = now;
+        if (fresh || onIt || !_events.IsPointerDown(AimFinger) ||
             distance < _closestToAimed - StuckPixels * PictureScale(*camera)) {
             // Turning closer, on it, or not turning at all: the turret is not stuck.
             _closestToAimed = distance;
@@ -715,36 +745,41 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             _aimedAt = {};
             _closestToAimed = 1.0e9f;
         }
-        if (id != _aimedAt) {
+        if (fresh || id != _aimedAt) {
             _aimedAt = id;
             _firedAtAimed = 0.0;
             _idleAtAimed = 0.0;
+        } else if (!_events.IsPointerDown(AimFinger) || now - _rocketAt < RocketModeSeconds) {
+            // Cooling the gun, or a rocket on its way: the count waits, so an
+            // enemy the shots never hurt is given up even when the gun heats
+            // up sooner.
+        } else if (!firing) {
+            // The gun holds fire, on it or on the way to it: nothing in view
+            // is in this fight (it is further down the road, or its group has
+            // not come in). Look past it until the fight changes.
+            _idleAtAimed += seconds;
+            if (_idleAtAimed >= HoldFireSeconds) {
+                PassOver(id, UntilTheFightChanges);
+                _aimedAt = {};
+                _idleAtAimed = 0.0;
+            }
         } else if (!onIt) {
             // Turned off it: the count starts again.
             _firedAtAimed = 0.0;
             _idleAtAimed = 0.0;
-        } else if (!_events.IsPointerDown(AimFinger)) {
-            // Cooling the gun: the count waits, so an enemy the shots never
-            // hurt is given up even when the gun heats up sooner.
         } else if (firing && now - _hitMarkAt <= HitMarkSeconds) {
             _firedAtAimed = 0.0;  // the shots land: keep at it
             _idleAtAimed = 0.0;
-        } else if (firing) {
+        } else {
             _firedAtAimed += seconds;
             _idleAtAimed = 0.0;
             if (_firedAtAimed >= GiveUpSeconds) {
-                // Down, or the shots strike its cover or armour: try the
-                // others, and it again once they have had their turn.
-                PassOver(id, GiveUpPassSeconds);
+                // The shots strike its cover: try the others, and it again
+                // a while later. One in the open that the shots do not hurt
+                // is down (a wreck), or something unseen takes the shots: it
+                // is tried again much later.
+                PassOver(id, target->covered ? GiveUpPassSeconds : WreckPassSeconds);
                 _aimedAt = {};
-            }
-        } else {
-            // The gun holds fire on it: it is not in the fight yet. Look at the others a while.
-            _idleAtAimed += seconds;
-            if (_idleAtAimed >= HoldFireSeconds) {
-                PassOver(id, PassSeconds);
-                _aimedAt = {};
-                _idleAtAimed = 0.0;
             }
         }
     }
@@ -835,31 +870,36 @@ platform::Vector2 AutoPlayer::ReticlePoint(const platform::Camera& camera) const
     return {static_cast<float>(camera.PixelWidth()) * 0.5f, static_cast<float>(camera.PixelHeight()) * 0.5f};
 }
 
-void AutoPlayer::WatchKillMark(platform::Vector2 reticle) {
+void AutoPlayer::WatchKillMark(platform::Vector2 reticle, float scale) {
     const platform::GameObject* mark = _screen.killMark.get();
     const bool shown = mark != nullptr && mark->ActiveInHierarchy();
     if (shown && !_killMarkShown) {
-        // The shot that killed went where the reticle is: the enemy closest to it fell.
+        // The shot that killed went where the reticle is: the enemy closest
+        // to it fell. With none near it, something else fell (to a rocket's
+        // or a barrel's blast) and the ones in view still stand.
         const SeenTarget* closest = nullptr;
         std::size_t index = 0;
+        float nearest = KillMarkPixels * scale;
         for (std::size_t i = 0; i < _targets.size(); ++i) {
-            if (!IsDown(_seenEnemies[i]->Id()) &&
-                (closest == nullptr ||
-                 ScreenDistance(_targets[i].screen, reticle) < ScreenDistance(closest->screen, reticle))) {
+            const float distance = ScreenDistance(_targets[i].screen, reticle);
+            if (!IsDown(_seenEnemies[i]->Id()) && distance <= nearest) {
                 closest = &_targets[i];
+                nearest = distance;
                 index = i;
             }
         }
         if (closest != nullptr) {
             MarkDown(_seenEnemies[index]->Id());
         }
+        // A fall may bring the next group in: the ones not in the fight are looked at again.
+        FightChanged();
     }
     _killMarkShown = shown;
 }
 
 bool AutoPlayer::IsDown(platform::ObjectId enemy) const {
-    for (const platform::ObjectId down : _down) {
-        if (down == enemy) {
+    for (const Down& down : _down) {
+        if (down.enemy == enemy) {
             return true;
         }
     }
@@ -885,7 +925,7 @@ void AutoPlayer::PassOver(platform::ObjectId enemy, double seconds) {
 
 void AutoPlayer::MarkDown(platform::ObjectId enemy) {
     if (!IsDown(enemy)) {
-        _down.push_back(enemy);
+        _down.push_back({enemy, _world.GetClock().time});
     }
 }
 

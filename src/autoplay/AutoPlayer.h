@@ -15,6 +15,7 @@
 #include "platform/ui/Slider.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -57,12 +58,15 @@ public:
     static constexpr int MaxPurchasesPerScreen = 8;
     // Seconds of the player's own time firing on one enemy under the reticle
     // with neither a kill mark nor a hit mark, after which it is given up for
-    // others for GiveUpPassSeconds (it is down, or the shots strike its cover
-    // or armour). Seconds in which the gun does not fire (the heat bar does
-    // not rise) or the reticle is off it do not count, and a hit mark starts
-    // the count again.
+    // others: for GiveUpPassSeconds when cover hides its middle (the shots
+    // strike the cover), else for WreckPassSeconds (it is a wreck; a time,
+    // not the end of the fight, in case something unseen took the shots).
+    // Seconds in which the gun does not fire (the heat bar does not rise) or
+    // the reticle is off it do not count, and a hit mark starts the count
+    // again.
     static constexpr double GiveUpSeconds = 5.0;
     static constexpr double GiveUpPassSeconds = 10.0;
+    static constexpr double WreckPassSeconds = 30.0;
     // After this long of that, a ready rocket goes at it.
     static constexpr double RocketAfterSeconds = 2.5;
     // With no enemy standing in view, the aim looks around for this long after
@@ -73,15 +77,24 @@ public:
     static constexpr double SearchSeconds = 30.0;
     static constexpr double FightTurnSeconds = 3.0;
     static constexpr int LegsBeforeRetry = 4;
-    // On an enemy this long with the gun holding fire (it is not in the fight
-    // yet), the aim looks past it for PassSeconds.
+    // Aiming at an enemy this long with the gun holding fire (nothing in view is
+    // in the fight yet), the aim looks past it until the fight changes: a route bar's
+    // fight mark comes up or goes, or a kill mark shows.
     static constexpr double HoldFireSeconds = 1.0;
+    static constexpr double UntilTheFightChanges = std::numeric_limits<double>::infinity();
     static constexpr double PassSeconds = 5.0;
+    // The gun is silent this long after a rocket is tapped (the view is the
+    // launcher's): that silence says nothing about the enemy aimed at.
+    static constexpr double RocketModeSeconds = 2.5;
     // Aiming at one enemy this long without the reticle coming StuckPixels
     // (of an AimPicturePixels-high picture) nearer means the turret cannot
     // reach it: it is looked past for PassSeconds.
     static constexpr double StuckSeconds = 1.5;
+    // Back on an enemy after this long without it, its counts start again.
+    static constexpr double LostSightSeconds = 0.5;
     static constexpr float StuckPixels = 8.0f;
+    // How far from the reticle an enemy that a kill mark shows falling may be.
+    static constexpr float KillMarkPixels = 24.0f;
     // How far short of a target's centre a hit may lie and still be the target's own surface.
     static constexpr float SightSlack = 0.3f;
     static constexpr float SightRadius = 0.2f;
@@ -167,6 +180,10 @@ private:
     // since the last walk of the UI.
     bool ScreenChanged();
     bool FightRuns() const;
+    // Which of the route bar's fight marks shows; -1 when none does.
+    int ShownFightMark() const;
+    // Enemies looked past until the fight changes are looked at again.
+    void FightChanged();
     // Finds the colliders of the enemies in the level's world.
     void ScanWorld(platform::GameObject& object);
     void SeeTargets(const platform::Camera& camera);
@@ -176,8 +193,10 @@ private:
     void Aim(UI::JoystickOverride& joystick, const platform::Camera* camera);
     void LiftAim();
     bool RocketReady() const;
-    // A kill mark that has just shown on the reticle marks the enemy under it as down.
-    void WatchKillMark(platform::Vector2 reticle);
+    // A kill mark that has just shown on the reticle marks the enemy under it
+    // as down: the one nearest the reticle, within KillMarkPixels (of an
+    // AimPicturePixels-high picture, `scale` times taller here).
+    void WatchKillMark(platform::Vector2 reticle, float scale);
     bool IsDown(platform::ObjectId enemy) const;
     void MarkDown(platform::ObjectId enemy);
     void PassOver(platform::ObjectId enemy, double seconds);
@@ -212,9 +231,14 @@ private:
     std::vector<bool> _watchedShown;
     std::size_t _rootsSeen = 0;
     double _fightShownAt = -1.0;
+    int _fightMarkSeen = -1;
     double _nextWorldScan = 0.0;
     // Enemies seen falling: passed over while any other is in view.
-    std::vector<platform::ObjectId> _down;
+    struct Down {
+        platform::ObjectId enemy;
+        double at = 0.0;  // when the kill mark showed
+    };
+    std::vector<Down> _down;
     std::vector<SeenTarget> _standing;
     std::vector<platform::ObjectId> _standingIds;
     platform::ObjectId _aimedAt{};
@@ -222,12 +246,14 @@ private:
     double _idleAtAimed = 0.0;   // game seconds on it with the gun holding fire
     float _closestToAimed = 1.0e9f;  // the reticle's nearest approach to it, in pixels
     double _closingSince = 0.0;      // when the reticle last came nearer to it
+    double _aimedLastAt = -1.0;      // when it was last the target
     struct Passed {
         platform::ObjectId enemy;
         double until = 0.0;
     };
     std::vector<Passed> _passed;  // enemies the gun would not fire at, looked past until a time
     float _lastHeat = 0.0f;
+    double _rocketAt = -1.0e9;  // when a rocket was last tapped
     double _heatRoseAt = -1.0;
     double _hitMarkAt = -1.0;
     bool _killMarkShown = false;

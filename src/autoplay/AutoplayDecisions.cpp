@@ -85,6 +85,10 @@ int CheapestAffordable(std::span<const SeenOffer> offers, int money) {
 
 bool LiesOnTheGround(platform::Vector3 size) { return size.y < LyingHeight && size.y < std::max(size.x, size.z); }
 
+bool StillStandsAfterItsKillMark(platform::Vector3 size, double secondsSinceMark) {
+    return secondsSinceMark >= FallSeconds && std::max(size.x, size.z) < PersonWidth && !LiesOnTheGround(size);
+}
+
 bool WantsRocket(bool rocketReady, std::size_t targetsInView) { return rocketReady && targetsInView >= RocketGroupSize; }
 
 bool Trigger::Update(bool targetInView, float heat, float heatMax) {

@@ -9,12 +9,14 @@
 namespace Implementations::Autoplay {
 
 // An enemy as the player sees it: where it stands on the screen (pixels from
-// the bottom-left corner), how far ahead of the camera, and whether it only
-// shows at the screen's edge, its middle beyond it.
+// the bottom-left corner), how far ahead of the camera, whether it only shows
+// at the screen's edge, its middle beyond it, and whether cover hides its
+// middle (only a part of it shows over or beside the cover).
 struct SeenTarget {
     platform::Vector2 screen{0.0f, 0.0f};
     float depth = 0.0f;
     bool atEdge = false;
+    bool covered = false;
 };
 
 // A figure lying on the ground, from the size of its box in metres: lower
@@ -22,6 +24,14 @@ struct SeenTarget {
 // car and a helicopter are all taller.
 constexpr float LyingHeight = 0.6f;
 bool LiesOnTheGround(platform::Vector3 size);
+
+// A person falls within FallSeconds of the shot that killed it. One the
+// size of a person (its footprint under PersonWidth) that is still up that
+// long after a kill mark was taken for its fall did not fall: another enemy
+// did. A vehicle's wreck stays where it stood, so this tells nothing of one.
+constexpr double FallSeconds = 3.0;
+constexpr float PersonWidth = 1.2f;
+bool StillStandsAfterItsKillMark(platform::Vector3 size, double secondsSinceMark);
 
 // An upgrade offered on the upgrade screen, as its price label reads.
 struct SeenOffer {

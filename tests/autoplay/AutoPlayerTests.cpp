@@ -126,6 +126,24 @@ TEST(AutoplayDecisions, TellsABodyOnTheGroundFromOneStillUp) {
     }
 }
 
+TEST(AutoplayDecisions, TellsAPersonStillUpLongAfterAKillMarkFromOneThatFell) {
+    struct Case {
+        const char* what;
+        Vector3 size;
+        double seconds;
+        bool stands;
+    };
+    const Case cases[] = {
+        {"a soldier still up well after the mark", {0.7f, 1.7f, 0.3f}, FallSeconds + 0.5, true},
+        {"a soldier still falling", {0.7f, 1.7f, 0.3f}, FallSeconds - 0.5, false},
+        {"a body on the ground", {0.7f, 0.3f, 1.7f}, FallSeconds + 0.5, false},
+        {"a car's wreck, which never falls", {4.6f, 2.0f, 4.5f}, FallSeconds + 5.0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StillStandsAfterItsKillMark(c.size, c.seconds), c.stands) << c.what;
+    }
+}
+
 TEST(AutoplayDecisions, LooksRoundInLegsThatEachReachFurtherPastTheStart) {
     Sweep sweep;
     EXPECT_FLOAT_EQ(sweep.Update(0.0, -1.0f), -Sweep::Input) << "first toward where the last enemy stood";
@@ -289,7 +307,7 @@ TEST_F(AutoplayOnTheHud, TurnsToTheNextEnemyOnceTheOneUnderTheReticleFalls) {
 }
 
 TEST_F(AutoplayOnTheHud, GivesUpOnAnEnemyThatDoesNotFallUnderFireAndLooksRoundWhenNoneElseIsLeft) {
-    Enemy({0, 0, 20});
+    platform::GameObject& wreck = Enemy({0, 0, 20});
     platform::GameObject& other = Enemy({4, 0, 30});
     // The gun fires: the heat bar rises a little with every shot.
     const auto fireFor = [&](double seconds) {
@@ -305,6 +323,17 @@ TEST_F(AutoplayOnTheHud, GivesUpOnAnEnemyThatDoesNotFallUnderFireAndLooksRoundWh
     platform::GameObject::Destroy(other);
     test.Frames(5);
     EXPECT_TRUE(JoystickOverride::Pressed) << "only the given-up one is left in view: the aim looks round";
+    // Off to the right now, it would pull the aim hard that way if it were tried again.
+    wreck.GetTransform().SetPosition({4, 0, 20});
+    fireFor(AutoPlayer::GiveUpSeconds * 2.0);
+    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "it stays given up while the fight goes on";
+    test.scene.Find("Kill Mark")->SetActive(true);  // another enemy falls
+    fireFor(0.3);
+    test.scene.Find("Kill Mark")->SetActive(false);
+    fireFor(0.3);
+    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "a wreck is not brought back by the next kill";
+    fireFor(AutoPlayer::WreckPassSeconds - AutoPlayer::GiveUpSeconds * 2.0);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "much later it is tried again";
 }
 
 TEST_F(AutoplayOnTheHud, LooksPastAnEnemyTheGunHoldsFireOn) {
@@ -314,6 +343,94 @@ TEST_F(AutoplayOnTheHud, LooksPastAnEnemyTheGunHoldsFireOn) {
     EXPECT_NEAR(joystick->Input().x, 0.0f, 0.05f) << "waiting on the first";
     test.RunFor(0.6);
     EXPECT_GT(joystick->Input().x, 0.3f) << "looking past it to the other";
+}
+
+TEST_F(AutoplayOnTheHud, EnemiesTheGunHoldsFireOnAreLookedPastUntilTheFightChanges) {
+    // Two in line under the reticle, the gun silent on both: a group further down the road.
+    platform::GameObject& near = Enemy({0, 0, 20});
+    platform::GameObject& far = Enemy({0, 0, 30});
+    test.RunFor(2.0 * AutoPlayer::HoldFireSeconds + 0.5);
+    // Off to the right now, either would pull the aim hard that way if it were tried again.
+    near.GetTransform().SetPosition({4, 0, 20});
+    far.GetTransform().SetPosition({4, 0, 30});
+    test.RunFor(AutoPlayer::PassSeconds + 1.0);
+    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "neither pulls the aim while this fight goes on";
+    test.scene.Find("fighting")->SetActive(true);  // their fight starts
+    test.Frames(3);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "the fight has changed: turning to them";
+}
+
+TEST_F(AutoplayOnTheHud, StaysOnTheEnemyItAimsAtWhenANearerOneComesIntoView) {
+    Enemy({4, 0, 30});
+    for (int i = 0; i < 4; ++i) {  // the gun fires: the heat bar rises
+        Heat().SetValue(Heat().Value() + 0.01f);
+        test.RunFor(0.1);
+    }
+    ASSERT_GT(joystick->Input().x, 0.3f);
+    Enemy({-4, 0, 20});  // nearer, on the other side
+    for (int i = 0; i < 4; ++i) {
+        Heat().SetValue(Heat().Value() + 0.01f);
+        test.RunFor(0.1);
+    }
+    EXPECT_GT(joystick->Input().x, 0.3f) << "still turning toward the first";
+}
+
+TEST_F(AutoplayOnTheHud, ASilentGunOnTheWayToAnEnemyLooksPastIt) {
+    Enemy({4, 0, 20});  // right of the reticle; the camera in this scene does not turn
+    test.RunFor(0.5);
+    ASSERT_GT(joystick->Input().x, 0.3f);
+    test.RunFor(AutoPlayer::HoldFireSeconds);
+    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "the gun stayed silent all the way: not in this fight";
+}
+
+TEST_F(AutoplayOnTheHud, TheGunsSilenceWhileARocketFliesDoesNotCount) {
+    test.scene.Find("cooldown")->SetActive(false);  // the rocket is ready
+    int presses = 0;
+    Button("rocket").AddListener([&] {
+        ++presses;
+        test.scene.Find("cooldown")->SetActive(true);
+    });
+    Enemy({0, 0, 20});  // under the reticle, the nearest
+    Enemy({-4, 0, 22});
+    Enemy({4, 0, 25});
+    while (presses == 0 && test.world.GetClock().time < 3.0) {
+        Heat().SetValue(Heat().Value() + 0.01f);  // the gun fires until the rocket goes
+        test.RunFor(0.1);
+    }
+    ASSERT_EQ(presses, 1) << "a group in view: a rocket";
+    test.RunFor(AutoPlayer::HoldFireSeconds + 0.5);  // the launcher's turn: the gun is silent
+    EXPECT_NEAR(joystick->Input().x, 0.0f, 0.05f) << "still on the one it aimed at";
+}
+
+TEST_F(AutoplayOnTheHud, OneTakenForDownThatIsStillUpLaterIsATargetAgain) {
+    platform::GameObject& soldier = Enemy({0, 0, 20});
+    const auto fireFor = [&](double seconds) {
+        for (double t = 0.0; t < seconds; t += 0.1) {
+            Heat().SetValue(Heat().Value() + 0.01f);
+            test.RunFor(0.1);
+        }
+    };
+    fireFor(0.3);
+    test.scene.Find("Kill Mark")->SetActive(true);  // another enemy fell, out of sight
+    fireFor(0.2);
+    test.scene.Find("Kill Mark")->SetActive(false);
+    // Off to the right now, it would pull the aim hard that way if it were a target.
+    soldier.GetTransform().SetPosition({4, 0, 20});
+    fireFor(FallSeconds - 1.0);
+    EXPECT_LT(std::abs(joystick->Input().x), 0.15f) << "taken for the one that fell";
+    fireFor(1.5);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "it never went down: turning back to it";
+}
+
+TEST_F(AutoplayOnTheHud, AKillMarkFarFromEveryEnemyInViewMarksNoneDown) {
+    Enemy({4, 0, 20});  // right of the reticle; the camera in this scene does not turn
+    test.Frames(5);
+    ASSERT_GT(joystick->Input().x, 0.3f);
+    test.scene.Find("Kill Mark")->SetActive(true);  // something elsewhere fell to a blast
+    test.Frames(2);
+    test.scene.Find("Kill Mark")->SetActive(false);
+    test.Frames(3);
+    EXPECT_GT(joystick->Input().x, 0.3f) << "still turning toward the one in view";
 }
 
 TEST_F(AutoplayOnTheHud, LetsGoOfFireNearTheEndOfTheHeatBarAndTakesHoldOnceCool) {
