@@ -84,7 +84,9 @@ fi
 
 # 2. A second game on a store in use is refused, and `prefs` still reads it.
 store="$work/shared/prefs.sqlite3"
-run --fresh --prefs "$store" --frames 100000000 >/dev/null 2>&1 &
+# Started as the game itself, not through run(): $! must be the game, or the
+# kills below end a subshell and leave the game playing.
+"$game" --headless --content "$content" --fresh --prefs "$store" --frames 100000000 >/dev/null 2>&1 &
 first=$!
 # `prefs` reads the store while that game plays, as soon as it has written.
 seen=
