@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/signals/SignalBus.h"
 #include "support/AllocationCounter.h"
+#include "support/AutoplayedGame.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -35,54 +36,14 @@ constexpr float Frame = 1.0f / 60;
 // A level that runs longer than this has stalled.
 constexpr int MaxLevelFrames = 60 * 60 * 10;
 
-// Follows the signals a bench waits for, once the game has declared them.
-class Watch {
-public:
-    explicit Watch(platform::SignalBus& bus) : _bus(bus) {}
-    ~Watch() {
-        if (_subscribed) {
-            _bus.Unsubscribe<Implementations::Game::GameplayResultSignal>(*this, &Watch::OnResult);
-            _bus.Unsubscribe<Implementations::Game::StartFightSignal>(*this, &Watch::OnFight);
-        }
-    }
-    void Poll() {
-        if (!_subscribed && _bus.IsDeclared<Implementations::Game::GameplayResultSignal>() &&
-            _bus.IsDeclared<Implementations::Game::StartFightSignal>()) {
-            _bus.Subscribe<Implementations::Game::GameplayResultSignal>(*this, &Watch::OnResult);
-            _bus.Subscribe<Implementations::Game::StartFightSignal>(*this, &Watch::OnFight);
-            _subscribed = true;
-        }
-    }
-    int results = 0;
-    bool fighting = false;
-
-private:
-    void OnResult(Implementations::Game::GameplayResultSignal) { ++results; }
-    void OnFight(Implementations::Game::StartFightSignal signal) { fighting = !signal.endFight; }
-
-    platform::SignalBus& _bus;
-    bool _subscribed = false;
-};
-
-struct Run {
+// The game with the report that prints a line per level result.
+struct Run : bench_support::AutoplayedGame {
     Run() {
-        app::RegisterAllTypes();
-        platform::Random::Seed(1);
-        app::GameOptions options;
-        options.content = IRONROUTE_SOURCE_CONTENT_DIR;
-        options.prefs = data / "prefs.sqlite3";
-        options.fresh = true;
-        options.headless = true;
-        game = std::make_unique<app::GameApp>(options, IRONROUTE_SOURCE_CONTENT_DIR);
-        game->Boot();
-        player = std::make_unique<Implementations::Autoplay::AutoPlayer>(game->World(), game->Events());
-        watch = std::make_unique<Watch>(game->Project().Resolve<platform::SignalBus>());
-        report = std::make_unique<Implementations::Autoplay::LevelReport>(
-            game->Project().Resolve<platform::SignalBus>(), game->Project(), game->World().GetClock(), lines);
+        report = std::make_unique<Implementations::Autoplay::LevelReport>(Bus(), game->Project(),
+                                                                          game->World().GetClock(), lines);
     }
     void Tick() {
-        game->World().Tick(Frame);
-        watch->Poll();
+        AutoplayedGame::Tick();
         report->Poll();
     }
     // The level of the last result, from its report line ("level <n>: ..."); 0 before one.
@@ -91,10 +52,6 @@ struct Run {
         return line.rfind("level ", 0) == 0 ? std::atoi(line.c_str() + 6) : 0;
     }
 
-    testing_support::TempFolder data;
-    std::unique_ptr<app::GameApp> game;
-    std::unique_ptr<Implementations::Autoplay::AutoPlayer> player;
-    std::unique_ptr<Watch> watch;
     std::ostringstream lines;
     std::unique_ptr<Implementations::Autoplay::LevelReport> report;
 };

@@ -5,12 +5,6 @@
 // the yard has settled into its steady state. And a fight of level 2, played
 // by the autoplay player, stepped beside a copy of its physics in Bullet's
 // stock parts alone: what our layer costs over Bullet's own step.
-#include "autoplay/AutoPlayer.h"
-
-#include "app/GameApp.h"
-#include "app/GameTypeRegistry.h"
-#include "game/Signals.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -21,11 +15,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/core/Random.h"
-#include "platform/signals/SignalBus.h"
 
 #include "support/AllocationCounter.h"
-#include "support/TempFolder.h"
+#include "support/AutoplayedGame.h"
 
 #include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
 #include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
@@ -447,38 +439,7 @@ private:
 };
 
 // The game on a fresh store, played by the autoplay player from boot.
-struct PlayedGame {
-    PlayedGame() {
-        app::RegisterAllTypes();
-        platform::Random::Seed(1);
-        app::GameOptions options;
-        options.content = IRONROUTE_SOURCE_CONTENT_DIR;
-        options.prefs = data / "prefs.sqlite3";
-        options.fresh = true;
-        options.headless = true;
-        game = std::make_unique<app::GameApp>(options, IRONROUTE_SOURCE_CONTENT_DIR);
-        game->Boot();
-        player = std::make_unique<Implementations::Autoplay::AutoPlayer>(game->World(), game->Events());
-    }
-    ~PlayedGame() {
-        if (subscribed) {
-            Bus().Unsubscribe<Implementations::Game::GameplayResultSignal>(*this, &PlayedGame::OnResult);
-            Bus().Unsubscribe<Implementations::Game::StartFightSignal>(*this, &PlayedGame::OnFight);
-        }
-    }
-    PlayedGame(const PlayedGame&) = delete;
-    PlayedGame& operator=(const PlayedGame&) = delete;
-
-    platform::SignalBus& Bus() { return game->Project().Resolve<platform::SignalBus>(); }
-    void Tick() {
-        game->World().Tick(1.0f / 60);
-        if (!subscribed && Bus().IsDeclared<Implementations::Game::GameplayResultSignal>() &&
-            Bus().IsDeclared<Implementations::Game::StartFightSignal>()) {
-            Bus().Subscribe<Implementations::Game::GameplayResultSignal>(*this, &PlayedGame::OnResult);
-            Bus().Subscribe<Implementations::Game::StartFightSignal>(*this, &PlayedGame::OnFight);
-            subscribed = true;
-        }
-    }
+struct PlayedGame : bench_support::AutoplayedGame {
     // Plays until `done` or for at most `frames` frames; whether `done` came.
     template <class Done>
     bool PlayUntil(Done done, int frames = 60 * 60 * 10) {
@@ -487,15 +448,6 @@ struct PlayedGame {
         }
         return done();
     }
-    void OnResult(Implementations::Game::GameplayResultSignal) { ++results; }
-    void OnFight(Implementations::Game::StartFightSignal signal) { fighting = !signal.endFight; }
-
-    testing_support::TempFolder data;
-    std::unique_ptr<app::GameApp> game;
-    std::unique_ptr<Implementations::Autoplay::AutoPlayer> player;
-    bool subscribed = false;
-    int results = 0;
-    bool fighting = false;
 };
 
 std::size_t AwakeBodies(const PhysicsSnapshot& snapshot) {
@@ -515,8 +467,8 @@ std::size_t AwakeBodies(const PhysicsSnapshot& snapshot) {
 // "ours/stock" to the stock one; the awake counts are averaged over the steps.
 void BM_LevelTwoFightAgainstBareBullet(benchmark::State& state) {
     PlayedGame played;
-    if (!played.PlayUntil([&] { return played.results >= 1; }) ||
-        !played.PlayUntil([&] { return played.fighting; })) {
+    if (!played.PlayUntil([&] { return played.watch->results >= 1; }) ||
+        !played.PlayUntil([&] { return played.watch->fighting; })) {
         state.SkipWithError("level 2 reached no fight");
         return;
     }
@@ -535,7 +487,7 @@ void BM_LevelTwoFightAgainstBareBullet(benchmark::State& state) {
     int taken = 0;
     std::uint64_t allocations = 0;  // in our steps
     for (auto _ : state) {
-        for (int moment = 0; moment < Moments && played.fighting; ++moment) {
+        for (int moment = 0; moment < Moments && played.watch->fighting; ++moment) {
             played.PlayUntil([] { return false; }, 120);
             const PhysicsSnapshot snapshot = physics.Snapshot();
             ++taken;
