@@ -162,8 +162,8 @@ bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCol
     if (!_impl.ShouldPair(a, b)) {
         return false;
     }
-    // Solids touch again only when a body is awake (static objects never
-    // sleep in Bullet's sense, so test for bodies); a trigger is tested
+    // Solids touch again only when a body is awake (static objects are kept
+    // asleep in Bullet's sense whatever they do, so test for bodies); a trigger is tested
     // whenever either side moved (see NearCallback), so one that appears
     // around resting bodies still finds them.
     const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
