@@ -126,12 +126,7 @@ platform::Task AddressableInstantiateProvider::RunWarm(std::string key, platform
     if (operation->Status() != platform::OperationStatus::Succeeded || object == nullptr) {
         co_return;  // the delivery has logged why
     }
-    IAssetInstance* instance = nullptr;
-    for (const auto& component : object->Components()) {
-        if ((instance = dynamic_cast<IAssetInstance*>(component.get())) != nullptr) {
-            break;
-        }
-    }
+    IAssetInstance* instance = object->GetComponent<IAssetInstance>();
     if (instance == nullptr) {
         platform::LogError("Template {} has no pooled component on its root object, so no instance of it can be kept "
                            "ready; take it off the pools to warm.",

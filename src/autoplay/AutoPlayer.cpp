@@ -767,7 +767,7 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             // Turned off it: the count starts again.
             _firedAtAimed = 0.0;
             _idleAtAimed = 0.0;
-        } else if (firing && now - _hitMarkAt <= HitMarkSeconds) {
+        } else if (now - _hitMarkAt <= HitMarkSeconds) {
             _firedAtAimed = 0.0;  // the shots land: keep at it
             _idleAtAimed = 0.0;
         } else {
@@ -783,9 +783,8 @@ void AutoPlayer::Aim(UI::JoystickOverride& joystick, const platform::Camera* cam
             }
         }
     }
-    _lastHeat = heatShown ? heat->Value() : 0.0f;
-    const bool hold = _trigger.Update(target != nullptr || searching, heatShown ? heat->Value() : 0.0f,
-                                      heatShown ? heat->MaxValue() : 0.0f);
+    _lastHeat = heatNow;
+    const bool hold = _trigger.Update(target != nullptr || searching, heatNow, heatShown ? heat->MaxValue() : 0.0f);
     if (!hold || camera == nullptr) {
         _sweep.Stop();
         LiftAim();

@@ -36,6 +36,10 @@ Vector3 ScaledCenter(const ColliderShape& shape, const Vector3& scale);
 
 // What a Bullet collision object stands for, kept in its user indices.
 enum class EntryKind : int { Solid = 0, Trigger = 1, Body = 2 };
+inline EntryKind KindOf(const btCollisionObject* object) { return static_cast<EntryKind>(object->getUserIndex2()); }
+inline bool TriggerPair(const btCollisionObject* a, const btCollisionObject* b) {
+    return KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
+}
 
 struct ColliderEntry {
     Collider* collider = nullptr;  // null: a free slot

@@ -37,7 +37,7 @@ struct CastFilter {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         // Layers are checked per collider: a body's children may differ, and
         // an object's layer may have changed since it entered the broad phase.
-        return static_cast<EntryKind>(object->getUserIndex2()) != EntryKind::Trigger;
+        return KindOf(object) != EntryKind::Trigger;
     }
 
     // The collider slot of an accepted hit, or -1.
@@ -108,34 +108,6 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     RaycastHit best;
 };
 
-// Where the segment from -> to first enters the box [lo, hi], as a fraction of
-// its length; above 1 when it misses the box.
-btScalar EntryFraction(const btVector3& from, const btVector3& to, const btVector3& lo, const btVector3& hi) {
-    btScalar enter = 0;
-    btScalar leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const btScalar start = from[axis];
-        const btScalar move = to[axis] - start;
-        if (btFabs(move) < SIMD_EPSILON) {
-            if (start < lo[axis] || start > hi[axis]) {
-                return 2;
-            }
-            continue;
-        }
-        btScalar near = (lo[axis] - start) / move;
-        btScalar far = (hi[axis] - start) / move;
-        if (near > far) {
-            std::swap(near, far);
-        }
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) {
-            return 2;
-        }
-    }
-    return enter;
-}
-
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     SweepCallback(const CastFilter& filter, const btVector3& to, float length, std::vector<RaycastHit>* all)
         : filter(filter), to(to), length(length), all(all) {}
@@ -150,8 +122,9 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
             return true;
         }
         const btVector3 grow(filter.radius, filter.radius, filter.radius);
-        return EntryFraction(filter.origin, to, proxy->m_aabbMin - grow, proxy->m_aabbMax + grow) <=
-               m_closestHitFraction;
+        const std::optional<btScalar> entry =
+            EntryIntoBox(filter.origin, to - filter.origin, proxy->m_aabbMin - grow, proxy->m_aabbMax + grow);
+        return entry && *entry <= m_closestHitFraction;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -272,7 +245,7 @@ struct OverlapCallback final : btBroadphaseAabbCallback {
 
     bool process(const btBroadphaseProxy* proxy) override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (static_cast<EntryKind>(object->getUserIndex2()) == EntryKind::Body) {
+        if (KindOf(object) == EntryKind::Body) {
             for (int child : impl.bodies[static_cast<std::size_t>(object->getUserIndex())].children) {
                 Consider(child);
             }

@@ -56,8 +56,6 @@ std::uint64_t PairKey(int a, int b) {
     return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 
-EntryKind KindOf(const btCollisionObject* object) { return static_cast<EntryKind>(object->getUserIndex2()); }
-
 int Depth(const GameObject& object) {
     int depth = 0;
     for (const GameObject* up = object.Parent(); up != nullptr; up = up->Parent()) {
@@ -166,7 +164,7 @@ bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCol
     // asleep in Bullet's sense whatever they do, so test for bodies); a trigger is tested
     // whenever either side moved (see NearCallback), so one that appears
     // around resting bodies still finds them.
-    const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
+    const bool trigger = TriggerPair(a, b);
     const bool awakeA = KindOf(a) == EntryKind::Body && a->isActive();
     const bool awakeB = KindOf(b) == EntryKind::Body && b->isActive();
     if (!trigger && !awakeA && !awakeB) {
@@ -248,7 +246,7 @@ void FilteringDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispat
                                        const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
+    const bool trigger = TriggerPair(a, b);
     PhysicsWorldImpl& impl = static_cast<FilteringDispatcher&>(dispatcher)._impl;
     const bool fresh = pair.m_algorithm == nullptr;
     // Nothing moved: the test would find what it found last time, and its
@@ -1227,7 +1225,7 @@ void PhysicsWorld::Impl::CollectContacts() {
         }
         const btCollisionObject* objectA = manifold.getBody0();
         const btCollisionObject* objectB = manifold.getBody1();
-        const bool trigger = KindOf(objectA) == EntryKind::Trigger || KindOf(objectB) == EntryKind::Trigger;
+        const bool trigger = TriggerPair(objectA, objectB);
         // Resting pairs (sleeping bodies on the ground, a trigger around
         // them) hold what they held: carried over below without a walk.
         if (Untouched(objectA, trigger) && Untouched(objectB, trigger)) {
@@ -1290,7 +1288,7 @@ void PhysicsWorld::Impl::CollectContacts() {
     for (std::uint64_t key : touching) {
         const btCollisionObject* a = ObjectOf(static_cast<int>(key & 0xFFFFFFFFu));
         const btCollisionObject* b = ObjectOf(static_cast<int>(key >> 32));
-        const bool trigger = KindOf(a) == EntryKind::Trigger || KindOf(b) == EntryKind::Trigger;
+        const bool trigger = TriggerPair(a, b);
         if (Untouched(a, trigger) && Untouched(b, trigger)) {
             carried.push_back(key);
         }
@@ -1398,7 +1396,7 @@ void PhysicsWorld::DebugDraw(std::vector<DebugLine>& lines) const {
     constexpr float Arm = 0.1f;
     for (int m = 0; m < impl.dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *impl.dispatcher.getManifoldByIndexInternal(m);
-        const bool trigger = !manifold.getBody0()->hasContactResponse() || !manifold.getBody1()->hasContactResponse();
+        const bool trigger = TriggerPair(manifold.getBody0(), manifold.getBody1());
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& contact = manifold.getContactPoint(p);
             if (contact.getDistance() > (trigger ? TriggerContactDistance : SolidContactDistance)) {

@@ -75,38 +75,14 @@ std::optional<btScalar> RaySegment(const btVector3& p, const btVector3& d, const
     return hit;
 }
 
-// Where the ray enters the box [-e, e], 0 when it starts inside.
-std::optional<btScalar> RayBoxEntry(const btVector3& p, const btVector3& d, const btVector3& e) {
-    btScalar enter = 0;
-    btScalar leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::fabs(d[axis]) < SIMD_EPSILON) {
-            if (p[axis] < -e[axis] || p[axis] > e[axis]) {
-                return std::nullopt;
-            }
-            continue;
-        }
-        btScalar near = (-e[axis] - p[axis]) / d[axis];
-        btScalar far = (e[axis] - p[axis]) / d[axis];
-        if (near > far) {
-            std::swap(near, far);
-        }
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) {
-            return std::nullopt;
-        }
-    }
-    return enter;
-}
-
 btVector3 Corner(const btVector3& h, int positive) {
     return {(positive & 1) != 0 ? h.x() : -h.x(), (positive & 2) != 0 ? h.y() : -h.y(),
             (positive & 4) != 0 ? h.z() : -h.z()};
 }
 
 std::optional<btScalar> RayRoundedBox(const btVector3& p, const btVector3& d, const btVector3& h, btScalar rho) {
-    const std::optional<btScalar> entry = RayBoxEntry(p, d, h + btVector3(rho, rho, rho));
+    const btVector3 grown = h + btVector3(rho, rho, rho);
+    const std::optional<btScalar> entry = EntryIntoBox(p, d, -grown, grown);
     if (!entry) {
         return std::nullopt;
     }
@@ -141,6 +117,31 @@ btVector3 ClosestOnSegment(const btVector3& point, const btVector3& a, const btV
 }
 
 }  // namespace
+
+std::optional<btScalar> EntryIntoBox(const btVector3& from, const btVector3& move, const btVector3& lo,
+                                     const btVector3& hi) {
+    btScalar enter = 0;
+    btScalar leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(move[axis]) < SIMD_EPSILON) {
+            if (from[axis] < lo[axis] || from[axis] > hi[axis]) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        btScalar near = (lo[axis] - from[axis]) / move[axis];
+        btScalar far = (hi[axis] - from[axis]) / move[axis];
+        if (near > far) {
+            std::swap(near, far);
+        }
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) {
+            return std::nullopt;
+        }
+    }
+    return enter;
+}
 
 bool SweepsExactly(const btCollisionShape& shape) {
     const int type = shape.getShapeType();

@@ -18,6 +18,11 @@ struct SweepContact {
     btVector3 normal;       // from the shape toward the sphere, unit length
 };
 
+// Where the segment from `from` by `move` (fractions 0..1) first enters the
+// axis-aligned box [lo, hi]: 0 when it starts inside, none when it misses.
+std::optional<btScalar> EntryIntoBox(const btVector3& from, const btVector3& move, const btVector3& lo,
+                                     const btVector3& hi);
+
 // Whether SweepSphere answers for this shape (a box, sphere or capsule).
 bool SweepsExactly(const btCollisionShape& shape);
 
